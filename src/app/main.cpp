@@ -1,0 +1,15 @@
+#include "app/program.h"
+#include "main/torvmain.h"
+#include "platform/qtplatform.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);  // only File, Exit ends the program
+    QtPlatform qt;
+    Program program(qt.platform, QCoreApplication::applicationDirPath().toStdString());
+    program.Torvmain().Show();
+    if (program.hasEnded()) return 0;
+    return app.exec();
+}

@@ -1,0 +1,58 @@
+#include "app/program.h"
+
+#include "calculators/injector.h"
+#include "calculators/mspeedcalc.h"
+#include "calculators/quartercalc.h"
+#include "camtools/torvcamtools.h"
+#include "dyno/torvanalysis.h"
+#include "machineshop/ms1.h"
+#include "main/torvmain.h"
+#include "main/torvsummary.h"
+#include "main/torvwarning.h"
+
+#include <QCoreApplication>
+
+struct Program::Windows {
+    std::unique_ptr<forms::Torvmain> Torvmain;
+    std::unique_ptr<forms::torvsummary> torvsummary;
+    std::unique_ptr<forms::torvwarning> torvwarning;
+    std::unique_ptr<forms::torvanalysis> torvanalysis;
+    std::unique_ptr<forms::ms1> ms1;
+    std::unique_ptr<forms::torvcamtools> torvcamtools;
+    std::unique_ptr<forms::injector> injector;
+    std::unique_ptr<forms::mspeedcalc> mspeedcalc;
+    std::unique_ptr<forms::quartercalc> quartercalc;
+};
+
+namespace {
+template <class W>
+W& createdOnFirstUse(std::unique_ptr<W>& slot, Program& program) {
+    if (!slot) slot = std::make_unique<W>(program);
+    return *slot;
+}
+}  // namespace
+
+Program::Program(Platform& platform, std::string programFolder)
+    : platform(platform), programFolder(std::move(programFolder)),
+      windows(std::make_unique<Windows>()) {}
+
+Program::~Program() = default;
+
+std::string Program::programPath(const std::string& relative) const {
+    return programFolder + "/" + relative;
+}
+
+forms::Torvmain& Program::Torvmain() { return createdOnFirstUse(windows->Torvmain, *this); }
+forms::torvsummary& Program::torvsummary() { return createdOnFirstUse(windows->torvsummary, *this); }
+forms::torvwarning& Program::torvwarning() { return createdOnFirstUse(windows->torvwarning, *this); }
+forms::torvanalysis& Program::torvanalysis() { return createdOnFirstUse(windows->torvanalysis, *this); }
+forms::ms1& Program::ms1() { return createdOnFirstUse(windows->ms1, *this); }
+forms::torvcamtools& Program::torvcamtools() { return createdOnFirstUse(windows->torvcamtools, *this); }
+forms::injector& Program::injector() { return createdOnFirstUse(windows->injector, *this); }
+forms::mspeedcalc& Program::mspeedcalc() { return createdOnFirstUse(windows->mspeedcalc, *this); }
+forms::quartercalc& Program::quartercalc() { return createdOnFirstUse(windows->quartercalc, *this); }
+
+void Program::End() {
+    ended = true;
+    QCoreApplication::quit();
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <string>
+
+struct Platform;
+class Form;
+
+namespace forms {
+class Torvmain;
+class torvsummary;
+class torvwarning;
+class torvanalysis;
+class ms1;
+class torvcamtools;
+class injector;
+class mspeedcalc;
+class quartercalc;
+}  // namespace forms
+
+// Owns one instance of every window, created on first use and reached by its name, and hands
+// each the platform facilities and the program folder.
+class Program {
+public:
+    Program(Platform& platform, std::string programFolder);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    Platform& platform;
+    // The folder of the executable, where texts, pictures, sounds and engine files live.
+    const std::string programFolder;
+    // A path under the program folder, `relative` starting without a separator ("rtf/info2.rtf").
+    std::string programPath(const std::string& relative) const;
+
+    // The window the user (or the program) activated last.
+    Form* activeForm = nullptr;
+
+    forms::Torvmain& Torvmain();
+    forms::torvsummary& torvsummary();
+    forms::torvwarning& torvwarning();
+    forms::torvanalysis& torvanalysis();
+    forms::ms1& ms1();
+    forms::torvcamtools& torvcamtools();
+    forms::injector& injector();
+    forms::mspeedcalc& mspeedcalc();
+    forms::quartercalc& quartercalc();
+
+    // Ends the program: the event loop stops; `hasEnded` tells tests it was asked.
+    void End();
+    bool hasEnded() const { return ended; }
+
+private:
+    struct Windows;
+    std::unique_ptr<Windows> windows;
+    bool ended = false;
+};

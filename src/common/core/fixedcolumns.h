@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+// Spec rows are fixed-column texts; columns are counted from 1.
+
+// Columns first..last of the row; shorter, or empty, where the row ends earlier. Never fails.
+std::string columns(const std::string& row, int first, int last);
+
+// The last n characters of the row (the whole row when it is shorter).
+std::string lastColumns(const std::string& row, int n);
+
+// Writes text over the row from column `first` on, never lengthening the row: what would
+// stand past the row's end is dropped, and a start past the end changes nothing.
+void overwriteColumns(std::string& row, int first, const std::string& text);

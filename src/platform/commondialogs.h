@@ -1,0 +1,38 @@
+#pragma once
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+class SystemPrinter;
+
+// What a file dialog is asked: filter in the "description|pattern" form, initial folder, file name.
+struct FileDialogRequest {
+    std::string filter;
+    std::string initialFolder;
+    std::string fileName;
+    std::string title;
+};
+
+// The open, save and printer dialogs. Cancel gives no path (open, save) or false (printer).
+class CommonDialogs {
+public:
+    virtual ~CommonDialogs() = default;
+    virtual std::optional<std::string> ShowOpen(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> ShowSave(const FileDialogRequest& request) = 0;
+    // Lets the user choose the printer of the following print.
+    virtual bool ShowPrinter() = 0;
+};
+
+// Test double: records the requests; answers from queues (cancel when a queue is empty).
+class ScriptedDialogs : public CommonDialogs {
+public:
+    std::vector<FileDialogRequest> opened, saved;
+    int printerDialogsShown = 0;
+    std::deque<std::optional<std::string>> openAnswers, saveAnswers;
+    std::deque<bool> printerAnswers;
+
+    std::optional<std::string> ShowOpen(const FileDialogRequest& request) override;
+    std::optional<std::string> ShowSave(const FileDialogRequest& request) override;
+    bool ShowPrinter() override;
+};

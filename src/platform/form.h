@@ -1,0 +1,58 @@
+#pragma once
+#include <memory>
+#include <string>
+
+class Program;
+class QWidget;
+class FormWindow;
+
+// Mouse pointers a handler shows over a window or control while it works.
+enum class MousePointer { Default = 0, Hourglass = 11 };
+void setMousePointer(QWidget* widget, MousePointer pointer);
+
+// A window of the program. Its data members live as long as the Program; its controls exist
+// from Load to Unload and are built from their design values on every Load.
+class Form {
+public:
+    Form(Program& program, std::string name);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const std::string& name() const { return name_; }
+    bool isLoaded() const { return window_ != nullptr; }
+
+    // Builds the controls and runs Form_Load; does nothing when the window is loaded.
+    void Load();
+    // Runs Form_QueryUnload and Form_Unload (either may cancel), then destroys the controls.
+    // Gives false when the unload was cancelled; unloading a window not loaded does nothing.
+    bool Unload();
+    // Loads when needed, shows the window and makes it the active one (Form_Activate).
+    void Show();
+    void Hide();
+    bool Visible() const;
+    bool Enabled() const;
+    void setEnabled(bool enabled);
+    void setMousePointer(MousePointer pointer);
+
+    // The window itself; null while unloaded.
+    QWidget* window() const { return window_; }
+
+protected:
+    // Creates the controls on `window` with their design values (captions, positions, colours).
+    virtual void createControls(QWidget& window) = 0;
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_QueryUnload(bool& cancel) { (void)cancel; }
+    virtual void Form_Unload(bool& cancel) { (void)cancel; }
+
+    Program& program;
+
+private:
+    friend class FormWindow;
+    void windowActivated();
+    void closeRequested();
+
+    std::string name_;
+    QWidget* window_ = nullptr;
+};

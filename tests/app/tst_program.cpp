@@ -1,0 +1,27 @@
+#include "app/program.h"
+#include "main/torvmain.h"
+#include "platform/platform.h"
+
+#include <QTest>
+#include <QWidget>
+
+class ProgramTest : public QObject {
+    Q_OBJECT
+private slots:
+    void windowsAreCreatedOnceAndKeepTheirDataAcrossUnload() {
+        TestPlatform doubles;
+        Program program(doubles.platform, PROGRAM_FOLDER);
+        auto& main = program.Torvmain();
+        QCOMPARE(&main, &program.Torvmain());
+        main.BORE = 4.125f;
+        main.Show();
+        QVERIFY(main.isLoaded());
+        QCOMPARE(program.activeForm, &main);
+        QVERIFY(main.Unload());
+        QVERIFY(!main.isLoaded());
+        QCOMPARE(main.BORE, 4.125f);
+    }
+};
+
+QTEST_MAIN(ProgramTest)
+#include "tst_program.moc"
