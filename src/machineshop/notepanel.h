@@ -1,0 +1,17 @@
+#pragma once
+#include <QGroupBox>
+
+class Label;
+class PictureButton;
+
+// The main window's "Note" frame that the machine shop's four noted boxes fill, show and hide.
+class NotePanel : public QGroupBox {
+    Q_OBJECT
+public:
+    // Placed on the main window at its design position, hidden.
+    explicit NotePanel(QWidget* mainWindow);
+
+    PictureButton* imgInfo = nullptr;
+    Label* lblInfo = nullptr;
+    Label* lblInfoRocker = nullptr;
+};
