@@ -9,4 +9,9 @@ void Torvmain::createControls(QWidget& window) {
     window.resize(1024, 740);
 }
 
+void Torvmain::UpdateSum() {}
+void Torvmain::CheckDeck() {}
+void Torvmain::Check_Clearance() {}
+void Torvmain::mnuoptbase_Click() {}
+
 }  // namespace forms

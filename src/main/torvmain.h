@@ -3,6 +3,7 @@
 #include "platform/form.h"
 
 class NotePanel;
+class QAction;
 
 namespace forms {
 
@@ -10,6 +11,17 @@ namespace forms {
 class Torvmain : public Form, public BuildRecord {
 public:
     explicit Torvmain(Program& program) : Form(program, "Torvmain") {}
+
+    // Menu items whose ticks other handlers read.
+    QAction* mnuimpact = nullptr;
+    QAction* mnurev = nullptr;
+    QAction* mnuOptBase = nullptr;
+
+    // Summary update and engine checks; the baseline lock.
+    void UpdateSum();
+    void CheckDeck();
+    void Check_Clearance();
+    void mnuoptbase_Click();
 
     // The note panel the machine shop's boxes fill, show and hide.
     NotePanel* frmInfo = nullptr;
