@@ -1,0 +1,7 @@
+#include "dyno/torvanalysis.h"
+
+namespace forms {
+
+void torvanalysis::btnPrint_Click() {}
+
+}  // namespace forms
