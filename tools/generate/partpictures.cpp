@@ -1,0 +1,2 @@
+#include "pictures.h"
+void writePartPictures(const QString&) {}

@@ -1,0 +1,2 @@
+#include "pictures.h"
+void writeWindowPictures(const QString&) {}
