@@ -120,6 +120,23 @@ void warningSign(QPainter& p, QPointF base, qreal size) {
     p.restore();
 }
 
+void tube(QPainter& p, const QPainterPath& centre, qreal diameter, const QColor& colour) {
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    auto stroke = [&](const QColor& c, qreal w) {
+        QPen pen(c, w);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        p.setPen(pen);
+        p.drawPath(centre);
+    };
+    stroke(ink, diameter + 2);
+    stroke(colour.darker(115), diameter);
+    stroke(colour, diameter * 0.7);
+    stroke(colour.lighter(125), diameter * 0.25);
+    p.restore();
+}
+
 void saveBmp(const QImage& image, const QString& path) {
     if (!image.save(path, "BMP")) {
         std::fprintf(stderr, "generate: cannot write %s\n", qPrintable(path));

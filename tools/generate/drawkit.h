@@ -45,6 +45,9 @@ void hatch(QPainter& p, const QPainterPath& area, qreal spacing = 5);
 // A red warning triangle with an exclamation mark, standing on its base at `base`.
 void warningSign(QPainter& p, QPointF baseCentre, qreal size);
 
+// A round tube along a centre line: outlined, shaded, with a highlight down its middle.
+void tube(QPainter& p, const QPainterPath& centre, qreal diameter, const QColor& colour = steel);
+
 // Writes the picture as a Windows bitmap; stops the generator on failure.
 void saveBmp(const QImage& image, const QString& path);
 

@@ -38,11 +38,11 @@ std::vector<std::int16_t> engineRev() {
     std::vector<double> out(samples);
     // The exhaust's body and pipe resonances, and the roar of the gas.
     Resonator body(90, 3), pipe(205, 5), tail(470, 3);
-    Smoother roarFilter(1800), smooth(3000);
+    Smoother roarFilter(1500), smooth(3000);
 
     double firingPhase = 0;   // firings so far, fractional
     long firings = 0;
-    double pulseStart = -1, pulseStrength = 0, lastPulse = -1;
+    double pulseStart = -1, pulseStrength = 0;
     double crankAngle = 0;
     for (std::size_t i = 0; i < samples; ++i) {
         const double t = double(i) / soundRate;
@@ -54,16 +54,14 @@ std::vector<std::int16_t> engineRev() {
             ++firings;
             pulseStart = t + noise.between(0, 0.0006);
             pulseStrength = firingStrength[firings % 8] * noise.between(0.85, 1.1) * (0.45 + 0.55 * throttle);
-            lastPulse = pulseStart;
         }
         const double dt = t - pulseStart;
         const double pulse = dt >= 0 && dt < pulseWidth ? pulseStrength * std::sin(std::numbers::pi * dt / pulseWidth) : 0;
-        const double sinceFiring = t - lastPulse;
-        const double roar = roarFilter.low(noise.next()) * std::exp(-std::max(0.0, sinceFiring) / 0.004) * pulseStrength;
+        const double roar = roarFilter.low(noise.next()) * std::exp(-std::max(0.0, dt) / 0.004) * pulseStrength;
         const double tone = 1.4 * body.step(pulse) + 1.0 * pipe.step(pulse) + 0.6 * tail.step(pulse) + 0.08 * pulse;
         const double rumble = 0.05 * std::sin(crankAngle) * throttle;
         const double loudness = 0.55 + 0.45 * throttle * std::min(1.0, rpm / peakRpm + 0.3);
-        out[i] = smooth.low(loudness * (tone + 0.9 * roar + rumble));
+        out[i] = smooth.low(loudness * (tone + 0.6 * roar + rumble));
     }
     // Let the last idle die away rather than stop short.
     const std::size_t tailOff = soundRate / 4;
