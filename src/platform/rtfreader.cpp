@@ -8,6 +8,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cctype>
@@ -336,6 +337,10 @@ QTextBlockFormat Reader::blockFormat() const {
     format.setAlignment(p.alignment);
     format.setLeftMargin(twipsToPixels(p.leftIndent));
     format.setTextIndent(twipsToPixels(p.firstIndent));
+    // A hanging first line has its tab stop at the left indent, where the wrapped lines start
+    // (Qt counts tab positions from the start of the first line).
+    if (p.firstIndent < 0)
+        format.setTabPositions({QTextOption::Tab(twipsToPixels(-p.firstIndent), QTextOption::LeftTab)});
     format.setTopMargin(twipsToPixels(p.spaceBefore));
     format.setBottomMargin(twipsToPixels(p.spaceAfter));
     return format;
