@@ -1,6 +1,9 @@
 #pragma once
 #include "platform/commondialogs.h"
 
+#include <QString>
+#include <QStringList>
+
 class QtPrinter;
 
 // The file dialogs and the printer dialog on Qt; the printer dialog sets up `printer`.
@@ -14,3 +17,9 @@ public:
 private:
     QtPrinter& printer;
 };
+
+// "engines(*.tvx)|*.tvx|all|*.a;*.b" -> {"engines(*.tvx)", "all (*.a *.b)"}: one Qt name
+// filter per description|pattern pair.
+QStringList qtNameFilters(const std::string& filter);
+// The extension a save through this name filter gets when none is typed ("tvx"), or empty.
+QString filterSuffix(const QString& nameFilter);
