@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QPrintDialog>
-#include <QRegularExpression>
 
 QStringList qtNameFilters(const std::string& filter) {
     const QStringList parts = qs(filter).split('|');
@@ -21,11 +20,6 @@ QStringList qtNameFilters(const std::string& filter) {
     return nameFilters;
 }
 
-QString filterSuffix(const QString& nameFilter) {
-    static const QRegularExpression firstPattern(R"(\(\*\.(\w+)[ )])");
-    return firstPattern.match(nameFilter).captured(1);
-}
-
 namespace {
 std::optional<std::string> showFileDialog(const FileDialogRequest& request,
                                           QFileDialog::AcceptMode mode, const QString& title) {
@@ -37,14 +31,7 @@ std::optional<std::string> showFileDialog(const FileDialogRequest& request,
                                                        : QFileDialog::AnyFile);
     const QStringList filters = qtNameFilters(request.filter);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
-    // A name saved without an extension gets the chosen filter's, so that it shows when opening.
-    if (mode == QFileDialog::AcceptSave && !filters.isEmpty()) {
-        dialog.setDefaultSuffix(filterSuffix(filters.first()));
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [&dialog](const QString& chosen) {
-                             dialog.setDefaultSuffix(filterSuffix(chosen));
-                         });
-    }
+    // The name is used exactly as typed (no extension added); replacing a file asks first.
     if (!request.fileName.empty()) dialog.selectFile(qs(request.fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return ss(dialog.selectedFiles().first());

@@ -21,5 +21,3 @@ private:
 // "engines(*.tvx)|*.tvx|all|*.a;*.b" -> {"engines(*.tvx)", "all (*.a *.b)"}: one Qt name
 // filter per description|pattern pair.
 QStringList qtNameFilters(const std::string& filter);
-// The extension a save through this name filter gets when none is typed ("tvx"), or empty.
-QString filterSuffix(const QString& nameFilter);

@@ -30,31 +30,28 @@ private slots:
     void filtersBecomeQtNameFilters_data() {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("nameFilters");
-        QTest::addColumn<QString>("suffix");
-        QTest::newRow("engine file") << "engines(*.tvx)|*.tvx" << "engines(*.tvx)" << "tvx";
-        QTest::newRow("classic engine file") << "engines(*.eng)|*.eng" << "engines(*.eng)" << "eng";
-        QTest::newRow("plain description") << "Engines|*.tvx" << "Engines (*.tvx)" << "tvx";
+        QTest::newRow("engine file") << "engines(*.tvx)|*.tvx" << "engines(*.tvx)";
+        QTest::newRow("classic engine file") << "engines(*.eng)|*.eng" << "engines(*.eng)";
+        QTest::newRow("plain description") << "Engines|*.tvx" << "Engines (*.tvx)";
         QTest::newRow("several pairs") << "Engines|*.tvx|All files|*"
-                                       << "Engines (*.tvx);;All files (*)" << "tvx";
+                                       << "Engines (*.tvx);;All files (*)";
         QTest::newRow("several patterns") << "Pictures|*.bmp;*.png"
-                                          << "Pictures (*.bmp *.png)" << "bmp";
+                                          << "Pictures (*.bmp *.png)";
         QTest::newRow("other patterns in the description")
-            << "engines(*.tvx)|*.eng" << "engines(*.tvx) (*.eng)" << "tvx";
-        QTest::newRow("no description") << "|*.tvx" << "*.tvx (*.tvx)" << "tvx";
-        QTest::newRow("no extension") << "All|*.*" << "All (*.*)" << "";
-        QTest::newRow("pattern missing") << "engines" << "" << "";
-        QTest::newRow("none") << "" << "" << "";
+            << "engines(*.tvx)|*.eng" << "engines(*.tvx) (*.eng)";
+        QTest::newRow("no description") << "|*.tvx" << "*.tvx (*.tvx)";
+        QTest::newRow("no extension") << "All|*.*" << "All (*.*)";
+        QTest::newRow("pattern missing") << "engines" << "";
+        QTest::newRow("none") << "" << "";
     }
     void filtersBecomeQtNameFilters() {
         QFETCH(QString, filter);
         QFETCH(QString, nameFilters);
-        QFETCH(QString, suffix);
         const QStringList filters = qtNameFilters(filter.toStdString());
         QCOMPARE(filters.join(";;"), nameFilters);
-        QCOMPARE(filters.isEmpty() ? QString() : filterSuffix(filters.first()), suffix);
     }
 
-    void saveDialogStartsAsAskedAndAddsTheExtension() {
+    void saveDialogStartsAsAskedAndKeepsTheNameAsTyped() {
         QTemporaryDir folder;
         QtPrinter printer;
         QtDialogs dialogs(printer);
@@ -73,7 +70,7 @@ private slots:
         const auto path = dialogs.ShowSave({"engines(*.tvx)|*.tvx", folder.path().toStdString(),
                                             "stock", ""});
         QCOMPARE(QString::fromStdString(path.value_or("cancelled")),
-                 folder.filePath("my build.tvx"));
+                 folder.filePath("my build"));
     }
 
     void openDialogCancelGivesNoPath() {
