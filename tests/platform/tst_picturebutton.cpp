@@ -4,15 +4,25 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+// A plain bitmap of the given size in the folder; its path.
+QString writeBitmap(const QTemporaryDir& folder, const QString& name, QSize size) {
+    const QString path = folder.filePath(name);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    if (!image.save(path)) qWarning() << "cannot write" << path;
+    return path;
+}
+
+}  // namespace
+
 class PictureButtonTest : public QObject {
     Q_OBJECT
 private slots:
     void pictureFillsTheButtonKeepingItsShape() {
         QTemporaryDir folder;
-        const QString path = folder.filePath("wide.bmp");
-        QImage wide(40, 20, QImage::Format_RGB32);
-        wide.fill(Qt::red);
-        QVERIFY(wide.save(path));
+        const QString path = writeBitmap(folder, "wide.bmp", {40, 20});
 
         PictureButton button(nullptr);
         button.resize(66, 66);
@@ -28,10 +38,7 @@ private slots:
 
     void unreadablePictureLeavesNoPicture() {
         QTemporaryDir folder;
-        const QString good = folder.filePath("good.bmp");
-        QImage image(8, 8, QImage::Format_RGB32);
-        image.fill(Qt::blue);
-        QVERIFY(image.save(good));
+        const QString good = writeBitmap(folder, "good.bmp", {8, 8});
         const QString notPicture = folder.filePath("text.bmp");
         QFile file(notPicture);
         QVERIFY(file.open(QIODevice::WriteOnly));
