@@ -2,6 +2,7 @@
 #include "partdrawings.h"
 
 #include <QPainterPath>
+#include <algorithm>
 
 using namespace drawkit;
 
