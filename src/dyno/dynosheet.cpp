@@ -16,12 +16,13 @@ constexpr std::uint32_t darkBlue = 0x800000;  // &HBBGGRR: palette colour 1
 constexpr std::uint32_t darkCyan = 0x808000;  // palette colour 3
 constexpr std::uint32_t black = 0x000000;
 
-// A figure on the sheet: its number text cut to six characters, less the leading blank. A minus
-// sign stays, so that a loss never prints as a gain.
+// A figure on the sheet: the last five of the first six characters of its number text, which
+// drops the leading blank of a long figure. A negative figure keeps all six, so that a loss
+// never prints as a gain.
 std::string sheetFigure(double value) {
-    std::string text = cut(numberText(value), 6);
-    if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-    return text;
+    const std::string text = cut(numberText(value), 6);
+    if (value < 0) return text;
+    return text.size() > 5 ? text.substr(text.size() - 5) : text;
 }
 
 void printAt(SystemPrinter& printer, double x, double y, const std::string& text) {
