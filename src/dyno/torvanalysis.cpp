@@ -9,6 +9,9 @@
 #include "platform/qtext.h"
 #include "platform/twips.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QWidget>
 
@@ -45,8 +48,12 @@ const QColor red(255, 0, 0);
 const QColor blue(0, 0, 255);
 
 QFont sansSerif(bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
+    // Where the design's font is missing, a face of Arial's widths keeps the captions within
+    // their labels.
+    static const QString family = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
+                                      ? QStringLiteral("MS Sans Serif")
+                                      : QStringLiteral("Arial");
+    QFont font(family);
     font.setPointSizeF(8.25);
     font.setBold(bold);
     return font;
@@ -108,6 +115,15 @@ void torvanalysis::createControls(QWidget& window) {
     txtTblRPM = label(window, {}, 7320, 600, 615, 6135);
     txtTblPower = label(window, {}, 8040, 600, 735, 6015, red);
     txtTblTorque = label(window, {}, 8760, 600, 735, 6135, blue);
+    // The 27 lines of a full table (a blank one, then 26 rows) must fit the design's heights,
+    // which were made for a tighter face than the one a desktop may put in its place.
+    for (Label* column : {txtTblRPM, txtTblPower, txtTblTorque}) {
+        QFont font = column->font();
+        while (QFontMetrics(font).lineSpacing() * 27 > txtTblPower->height() && font.pixelSize() != 8) {
+            font.setPixelSize(QFontInfo(font).pixelSize() - 1);
+        }
+        column->setFont(font);
+    }
 
     btnBase = button(window, "Set Current Run As Baseline", 2640, 6360, 2175, 375);
     btnReturn = button(window, "Return", 5040, 6360, 855, 375);

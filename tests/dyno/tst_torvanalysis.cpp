@@ -1,4 +1,5 @@
 #include "dynoprogram.h"
+#include "platform/picturebox.h"
 
 #include <QPushButton>
 #include <QStringList>
@@ -35,6 +36,18 @@ bool comparisonShown(const torvanalysis& dyno) {
     if (shown != 0 && shown != int(labels.size())) qFatal("comparison labels shown in part");
     return shown != 0;
 }
+
+// How many pixels of the graph show the colour.
+int pixelsOf(const torvanalysis& dyno, const QColor& colour) {
+    const QImage& image = dyno.picdyno->image();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == colour;
+    return count;
+}
+
+const QColor navy(0, 0, 128), teal(0, 128, 128), red(255, 0, 0), blue(0, 0, 255),
+    silver(192, 192, 192);
 
 const QStringList stockHp{" 97.92", " 149.8", " 196.5", " 216.9", " 179.6", " 71.49"};
 const QStringList stockTq{" 257.1", " 262.3", " 258.0", " 227.9", " 157.2", " 53.63"};
@@ -223,6 +236,25 @@ private slots:
         QCOMPARE(QString::fromStdString(p.doubles.messageBoxes.shown.front().title),
                  QString("Check Your Data"));
         QVERIFY(!p.dyno.isLoaded());
+    }
+
+    // The grid and the current curves, then the previous run's curves under a changed build;
+    // the graph is drawn over, never cleared.
+    void curvesOverTheGrid() {
+        DynoProgram p;
+        p.analyze();
+        const torvanalysis& dyno = p.dyno;
+        QVERIFY(pixelsOf(dyno, navy) > 0);
+        QVERIFY(pixelsOf(dyno, teal) > 0);  // the rpm grid
+        QVERIFY(pixelsOf(dyno, red) > 100);
+        QVERIFY(pixelsOf(dyno, blue) > 100);
+        QCOMPARE(pixelsOf(dyno, silver), 0);
+        const int tealGrid = pixelsOf(dyno, teal);
+
+        p.main.CAMADV = 8;
+        p.analyze();
+        QVERIFY(pixelsOf(dyno, silver) > 100);
+        QVERIFY(pixelsOf(dyno, teal) > tealGrid + 100);
     }
 
     void returnHidesAndAbandonsThePrintJob() {
