@@ -43,6 +43,10 @@ inline Real power(Real a, double e) {
 }
 
 inline Real squared(Real a) { return a * a; }
+inline Real squareRoot(Real a) {
+    if (a.value() < 0) throw NoRealResult{};
+    return Real(std::sqrt(a.value()));
+}
 
 inline Real cosine(Real a) { return Real(std::cos(a.value())); }
 inline Real sine(Real a) { return Real(std::sin(a.value())); }

@@ -110,9 +110,15 @@ void DynoRun::deriveFigures() {
     f.EVO = (EDUR / 2 - (Real(180) - ECLadv)).value();
 
     // Valve curtain area over the intake duration, one crank degree at a time, in three
-    // lift regimes: seat-limited, curtain through the seat, and port-limited.
+    // lift regimes: seat-limited, curtain through the seat, and port-limited. The mid-lift
+    // limit is worked out the first time a lift passes the seat-limited regime, where a valve
+    // without a real limit fails the run.
     const Real seat = Real(seatAngle) * deg;
-    const Real lowLiftLimit = w / (sine(seat) * cosine(seat));
+    const Real sinSeat = sine(seat), cosSeat = cosine(seat), tanSeat = tangent(seat);
+    const Real sin90 = sine(Real(90) * deg);
+    const Real lowLiftLimit = w / (sinSeat * cosSeat);
+    const Real portArea = squared(Dp) - squared(Ds);
+    std::optional<Real> midLiftLimit;
     const Real rise = Lmax - 0.05;
     Real low = 0, mid = 0, high = 0;
     // The degree counter is a 16-bit count: a duration past its range (no cam has one) is an
@@ -122,14 +128,17 @@ void DynoRun::deriveFigures() {
         const Real a = (Real(360) * (Real(i) * deg)) / IDUR;
         const Real L = (rise * 0.5 - rise * (Real(0.5) * cosine(a))) + 0.05;
         if (L < lowLiftLimit) {
-            low = low + ((Dv - w * 2) + sine(Real(90) * deg) * (L / 2)) * (cosine(seat) * (L * pi));
+            low = low + ((Dv - w * 2) + sin90 * (L / 2)) * (cosSeat * (L * pi));
             ++f.lowLiftSteps;
-        } else if (L <= power(squared((squared(Dp) - squared(Ds)) / (Dm * 4)) - squared(w), 0.5) +
-                            tangent(seat) * w) {
-            mid = mid + power(squared(w) + squared(L - tangent(seat) * w), 0.5) * (Dm * pi);
+            continue;
+        }
+        if (!midLiftLimit)
+            midLiftLimit = squareRoot(squared(portArea / (Dm * 4)) - squared(w)) + tanSeat * w;
+        if (L <= *midLiftLimit) {
+            mid = mid + squareRoot(squared(w) + squared(L - tanSeat * w)) * (Dm * pi);
             ++f.midLiftSteps;
         } else {
-            high = high + (squared(Dp) - squared(Ds)) * (Real(pi) / 4);
+            high = high + portArea * (Real(pi) / 4);
             ++f.highLiftSteps;
         }
     }
@@ -140,7 +149,8 @@ void DynoRun::deriveFigures() {
 std::optional<DynoPoint> DynoRun::nextPoint() {
     if (outcome_ != DynoOutcome::Computed || nextRpm > lastRpm) return std::nullopt;
     try {
-        const DynoStep s = step(nextRpm);
+        if (!shares) shares = stepShares();
+        const DynoStep s = step(nextRpm, *shares);
         nextRpm += rpmStep;
         return DynoPoint{s.rpm, s.HP, s.TQ};
     } catch (const NoRealResult&) {
@@ -149,51 +159,71 @@ std::optional<DynoPoint> DynoRun::nextPoint() {
     }
 }
 
-DynoStep DynoRun::step(int rpm) const {
-    static const Real rho = Real(0.0805) / 1728 / 386.4;
-    static const Real R = Real(53.3) / 144;
-    static const Real gamma = 1.4;
-    static const Real k1 = (gamma * 2) / (gamma - 1);
-    static const Real k2 = (gamma - 1) / gamma;
-    static const Real k3 = Real(1) / gamma;
-
+DynoRun::StepShares DynoRun::stepShares() const {
     const DynoFigures& f = figures_;
-    const Real Abore = f.Abore, Aeff = f.Aeff, Vs = f.Vs, Disp = f.Disp, CR = f.CR;
-    const Real IVC = f.IVC, EVC = f.EVC, EVO = f.EVO;
-    const Real VCD = in.VCD;
-    const Real n = rpm;
-    const Real x = n / 1000;
-
-    DynoStep s;
-    s.rpm = rpm;
-    const Real T = ((Real(in.HEAT) * power(x, -1)) + 70) + 460;
-    const float Vp = single(Real(single((Real(in.STROKE) * 2) * n)) / 60);
-    const float unflowed = single(Real(1) - VCD);
+    const Real Abore = f.Abore, Aeff = f.Aeff, IVC = f.IVC, EVC = f.EVC, EVO = f.EVO;
+    const float unflowed = single(Real(1) - in.VCD);
     const float throttle = single(Real(in.PLNMCOEFF) * in.tbAREA);
     // Head, runners, mass-air meter and throttle; the meter's term is not squared.
     const Real restriction =
         (((squared(Abore / Aeff) * unflowed) + Real(in.RCD) * squared(Abore / 2.27)) +
          Real(in.mccd) * (Abore / in.masarea)) +
         Real(in.CCD) * squared(Abore / throttle);
-    const Real dP = restriction * (power(Vp, 1.9) * rho);
+    StepShares s{};
+    s.restriction = restriction.value();
+    s.boreOverAeff = (Abore / Aeff).value();
+    s.aeffVCD = (Aeff * in.VCD).value();
+    s.airPerRev = (Real(f.Vs) * (Real(0.0805) / 1728)).value();
+    s.ivcShare = (IVC / 300).value();
+    s.ivcScale = (Real(0.065) / (IVC / 100)).value();
+    if (!(EVC == 0)) {  // the exhaust closing term is fixed at 0.1 when EVC is 0
+        s.evcShare = (EVC / 300).value();
+        s.evcScale = (Real(0.085) / (EVC / 100)).value();
+    }
+    s.evoShare = (EVO / 300).value();
+    s.evoScale = (Real(0.2) / (EVO / 100)).value();
+    return s;
+}
+
+namespace {
+
+const double rho = 0.0805 / 1728 / 386.4;  // air density
+const double R = 53.3 / 144;               // gas constant
+const double heatRatio = 1.4;  // gamma
+const double k1 = (heatRatio * 2) / (heatRatio - 1);
+const double k2 = (heatRatio - 1) / heatRatio;
+const double k3 = 1 / heatRatio;
+
+}  // namespace
+
+DynoStep DynoRun::step(int rpm, const StepShares& shares) const {
+    const DynoFigures& f = figures_;
+    const Real Disp = f.Disp, CR = f.CR, boreOverAeff = shares.boreOverAeff;
+    const Real n = rpm;
+    const Real x = n / 1000;
+
+    DynoStep s;
+    s.rpm = rpm;
+    const Real T = ((Real(in.HEAT) * (Real(1) / x)) + 70) + 460;
+    const float Vp = single(Real(single((Real(in.STROKE) * 2) * n)) / 60);
+    const Real dP = Real(shares.restriction) * (power(Vp, 1.9) * rho);
     Real P1 = Real(14.7) - dP;
     if (P1 < 0.001) P1 = 0.001;
-    const Real P2 = (P1 + (squared(Vp) * rho) / 2) - (squared(Real(Vp) * (Abore / Aeff)) * rho) / 2;
+    const Real P2 = (P1 + (squared(Vp) * rho) / 2) - (squared(Real(Vp) * boreOverAeff) * rho) / 2;
     Real r = P2 / P1;
     if (r < 0.528) r = 0.528;
-    const Real psi = power(r, k3.value()) * power((Real(1) - power(r, k2.value())) * k1, 0.5);
-    const Real m = Real(0.305) * ((P1 * (Aeff * VCD)) / power(R * T, 0.5) * psi);
-    const Real demand = (n * (Vs * (Real(0.0805) / 1728))) / 120;
+    const Real psi = power(r, k3) * squareRoot((Real(1) - power(r, k2)) * k1);
+    const Real m = Real(0.305) * ((P1 * shares.aeffVCD) / squareRoot(Real(R) * T) * psi);
+    const Real demand = (n * shares.airPerRev) / 120;
     const Real flowEfficiency = (m / demand) * 100;
 
-    Real IVCterm = arctangent(((n - 3000) - n * (IVC / 300)) / 1000) / (Real(0.065) / (IVC / 100));
+    Real IVCterm = arctangent(((n - 3000) - n * shares.ivcShare) / 1000) / shares.ivcScale;
     if (IVCterm < 0) IVCterm = 0;
     const Real EVCterm =
-        EVC == 0 ? Real(0.1)
-                 : arctangent(((n - 5000) - n * (EVC / 300)) / 1000) / (Real(0.085) / (EVC / 100));
+        f.EVC == 0 ? Real(0.1)
+                   : arctangent(((n - 5000) - n * shares.evcShare) / 1000) / shares.evcScale;
     const Real VE = Real(f.E) * (((flowEfficiency + IVCterm) + EVCterm) / 100);
-    Real EVOterm =
-        (arctangent(((n - 3000) - n * (EVO / 300)) / 1000) / (Real(0.2) / (EVO / 100))) / 100;
+    Real EVOterm = (arctangent(((n - 3000) - n * shares.evoShare) / 1000) / shares.evoScale) / 100;
     if (EVOterm < 0) EVOterm = 0;
     const Real efficiency = (Real(1) - Real(1) / power(VE * CR, 0.155)) + EVOterm;
     const Real IHP = ((((n * Disp) * VE) * 26.39) * efficiency) / 30540;

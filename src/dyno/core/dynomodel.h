@@ -61,9 +61,19 @@ public:
     std::optional<DynoPoint> nextPoint();
 
     // The whole working of one rpm step, without advancing the run.
-    DynoStep step(int rpm) const;
+    DynoStep step(int rpm) const { return step(rpm, stepShares()); }
 
 private:
+    // The parts of the step formulas that no rpm changes, worked out once at the first step
+    // (where the run fails should one of them have no real result).
+    struct StepShares {
+        double restriction;  // the pressure drop's figure before the piston speed enters
+        double boreOverAeff, aeffVCD, airPerRev;
+        double ivcShare, ivcScale, evcShare, evcScale, evoShare, evoScale;
+    };
+    StepShares stepShares() const;
+    DynoStep step(int rpm, const StepShares& shares) const;
+
     struct Inputs {
         float BORE, STROKE, ROD, CH, DECK, GASKET, VOLP, ROCKER, CAMADV;
         float VCD, HEAT, PLNMCOEFF, mccd, masarea, CCD, tbAREA, tbCFM;
@@ -79,5 +89,6 @@ private:
     Inputs in;
     DynoFigures figures_;
     DynoOutcome outcome_;
+    std::optional<StepShares> shares;
     int nextRpm = firstRpm;
 };
