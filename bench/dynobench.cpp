@@ -11,7 +11,9 @@
 
 namespace {
 
-// One model run of the stock build: every figure and all 51 points.
+// One model run of the stock build: every figure and all 51 points. It runs before the Qt
+// application exists: once Qt has started, the processor may be left in a state that slows
+// the core's plain double arithmetic several times over (measure with --benchmark_filter).
 void modelRun(benchmark::State& state) {
     BuildRecord build;
     setStockBuild(build);
@@ -24,6 +26,10 @@ BENCHMARK(modelRun);
 
 // One whole computation of the analysis window: tables, labels, grid and curves drawn.
 void calcAndDraw(benchmark::State& state) {
+    int argc = 1;
+    char name[] = "dynobench";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
     TestPlatform doubles;
     Program program(doubles.platform, ".");
     setStockBuild(program.Torvmain());
@@ -35,10 +41,4 @@ BENCHMARK(calcAndDraw);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();
