@@ -171,6 +171,9 @@ void ms1::createLines(QWidget& frame) {
 
 void ms1::Form_Load() { window()->move(0, 0); }
 
+// Closed while a noted box holds the focus, the window leaves no note behind on the main window.
+void ms1::Form_Unload(bool&) { hideNote(); }
+
 HeadBoxes ms1::headEntries() const {
     return {textOf(txtCustHvol), textOf(txtCustHInt), textOf(txtCustHExh)};
 }

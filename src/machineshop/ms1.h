@@ -118,6 +118,7 @@ public:
 protected:
     void createControls(QWidget& window) override;
     void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
 
 private:
     void createBoxes(QWidget& frame);
