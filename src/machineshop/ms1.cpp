@@ -40,6 +40,11 @@ QFrame* line(QWidget& frame, int x1, int y1, int x2, int y2) {
 void ms1::createControls(QWidget& window) {
     window.setWindowTitle("Machine Shop");
     window.setFixedSize(twips(5400), twips(6300));
+    // The captions' runs of blanks place the headings over their boxes in a small sans font.
+    QFont font;
+    font.setFamilies({"Arial", "Liberation Sans", "Nimbus Sans", "Helvetica"});
+    font.setPixelSize(11);
+    window.setFont(font);
 
     frmCustom = new QGroupBox("Customize Parts", &window);
     placeTwips(frmCustom, 0, 0, 5415, 6255);
@@ -88,12 +93,15 @@ void ms1::createControls(QWidget& window) {
         caption.label = new Label(&frame, caption.text);
         caption.label->setWordWrap(true);
         caption.label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        placeTwips(caption.label, caption.left, caption.top, caption.width, caption.height);
         if (caption.bold) {
             QFont bold = caption.label->font();
             bold.setBold(true);
             caption.label->setFont(bold);
         }
+        placeTwips(caption.label, caption.left, caption.top, caption.width, caption.height);
+        // A wrapped caption keeps its last line: this font's lines are a little taller.
+        const int needed = caption.label->heightForWidth(caption.label->width());
+        if (needed > caption.label->height()) caption.label->resize(caption.label->width(), needed);
     }
     createBoxes(frame);
     createLines(frame);
@@ -178,10 +186,15 @@ HeadBoxes ms1::headEntries() const {
     return {textOf(txtCustHvol), textOf(txtCustHInt), textOf(txtCustHExh)};
 }
 
+void ms1::fill(ArmedTextBox* box, const std::string& text) {
+    box->setText(qs(text));
+    box->setCursorPosition(0);
+}
+
 void ms1::setHeadEntries(const HeadBoxes& entries) {
-    txtCustHvol->setText(qs(entries.chamber));
-    txtCustHInt->setText(qs(entries.intakeValve));
-    txtCustHExh->setText(qs(entries.exhaustValve));
+    fill(txtCustHvol, entries.chamber);
+    fill(txtCustHInt, entries.intakeValve);
+    fill(txtCustHExh, entries.exhaustValve);
 }
 
 CamBoxes ms1::camEntries() const {
@@ -190,12 +203,12 @@ CamBoxes ms1::camEntries() const {
 }
 
 void ms1::setCamEntries(const CamBoxes& entries) {
-    txtCustIDur->setText(qs(entries.intakeDuration));
-    txtCustEDur->setText(qs(entries.exhaustDuration));
-    txtCustILift->setText(qs(entries.intakeLift));
-    txtCustELift->setText(qs(entries.exhaustLift));
-    txtCustICL->setText(qs(entries.intakeCentreLine));
-    txtCustECL->setText(qs(entries.exhaustCentreLine));
+    fill(txtCustIDur, entries.intakeDuration);
+    fill(txtCustEDur, entries.exhaustDuration);
+    fill(txtCustILift, entries.intakeLift);
+    fill(txtCustELift, entries.exhaustLift);
+    fill(txtCustICL, entries.intakeCentreLine);
+    fill(txtCustECL, entries.exhaustCentreLine);
 }
 
 void ms1::btnCustOK_Click() {

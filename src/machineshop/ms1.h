@@ -82,6 +82,8 @@ public:
     QFrame* Line1 = nullptr;
     QFrame* Line5 = nullptr;
 
+    // Shows a text in a box from its start, as the program fills a box.
+    static void fill(ArmedTextBox* box, const std::string& text);
     // The texts of the head and cam boxes, read and filled together.
     HeadBoxes headEntries() const;
     void setHeadEntries(const HeadBoxes& entries);

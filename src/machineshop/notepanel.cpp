@@ -12,5 +12,9 @@ NotePanel::NotePanel(QWidget* mainWindow) : QGroupBox(QStringLiteral("Note"), ma
     placeTwips(lblInfo, 360, 3000, 2535, 975);
     lblInfoRocker = new Label(this);
     placeTwips(lblInfoRocker, 120, 240, 2535, 1815);
+    for (Label* label : {lblInfo, lblInfoRocker}) {
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
     hide();
 }

@@ -1,11 +1,9 @@
 #include "main/torvmain.h"
 
 #include "app/program.h"
-#include "common/armedtextbox.h"
 #include "common/core/numbertext.h"
 #include "machineshop/ms1.h"
 #include "platform/platform.h"
-#include "platform/qtext.h"
 
 namespace forms {
 
@@ -20,7 +18,7 @@ void Torvmain::btnms_Click() {
     shop.setEnabled(true);
     shop.Show();
 
-    auto fill = [](ArmedTextBox* box, float figure) { box->setText(qs(numberText(figure))); };
+    auto fill = [](ArmedTextBox* box, float figure) { forms::ms1::fill(box, numberText(figure)); };
     fill(shop.txtCustStroke, STROKE);
     if (auto head = headBoxes(HEAD)) {
         shop.HEAD = HEAD;
