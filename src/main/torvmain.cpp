@@ -7,6 +7,7 @@
 #include "platform/qtext.h"
 #include "platform/richtextbox.h"
 
+#include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -198,13 +199,15 @@ QWidget* Torvmain::createPages() {
     {
         auto* layout = new QVBoxLayout(camshafts);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(createTable(camshafts, PartTable::Cam, 4), 1);
+        layout->addWidget(createTable(camshafts, PartTable::Cam, 4));
         auto* spec = new QHBoxLayout;
         Label5 = new Label(camshafts, "Specs:");
         lblcamspec = new Label(camshafts);
+        lblcamspec->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         spec->addWidget(Label5);
         spec->addWidget(lblcamspec, 1);
         layout->addLayout(spec);
+        layout->addStretch(1);
     }
     auto* exhaust = column({framed(mnucatback, "Cat back", PartTable::Catback),
                             framed(frmhpipe, "H-pipes", PartTable::Hpipe),

@@ -19,7 +19,7 @@ namespace forms {
 
 void torvsummary::createControls(QWidget& window) {
     window.setWindowTitle("Active Setup");
-    window.resize(430, 600);
+    window.resize(430, 480);
 
     auto* layout = new QVBoxLayout(&window);
     Frame1 = new QGroupBox("Your Engine Combination", &window);
