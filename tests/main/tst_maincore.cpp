@@ -6,6 +6,7 @@
 #include "main/core/manifoldrow.h"
 #include "main/core/parttables.h"
 #include "main/core/summaryfigures.h"
+#include "main/zeroclearance.h"
 
 #include <QFile>
 #include <QTest>
@@ -102,13 +103,7 @@ private slots:
 
     void ratioWithoutClearanceVolumeFails() {
         BuildRecord r = stockBuild();
-        r.HEAD = "   0.0 cc";
-        r.VOLP = 0;
-        r.GASKET = 0;
-        r.DECK = 8;
-        r.ROD = 5;
-        r.CH = 1.5f;
-        r.STROKE = 3;
+        setNoClearanceVolume(r);
         QVERIFY_THROWS_EXCEPTION(RatioError, compressionRatio(r));
         // A piston above the deck is no failure: the ratio comes out with its sign.
         r.DECK = 7;

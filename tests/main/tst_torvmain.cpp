@@ -3,6 +3,7 @@
 #include "main/torvmain.h"
 #include "main/torvsummary.h"
 #include "main/torvwarning.h"
+#include "main/zeroclearance.h"
 #include "platform/label.h"
 #include "platform/platform.h"
 
@@ -141,20 +142,14 @@ private slots:
         Running run;
         auto& m = run.main;
         m.UpdateSum();
-        // 331ci with a clearance volume of exactly 0.
-        m.btn302_Click(3);
-        m.HEAD = "   0.0 cc";
-        m.VOLP = 0;
-        m.GASKET = 0;
-        m.DECK = 8;
-        m.ROD = 5;
-        m.CH = 1.375f;
+        m.btn302_Click(1);
+        setNoClearanceVolume(m);
         m.UpdateSum();
         QCOMPARE(run.doubles.messageBoxes.shown.size(), std::size_t(1));
         QCOMPARE(run.doubles.messageBoxes.shown[0].title, std::string("Error"));
         QVERIFY(run.doubles.messageBoxes.shown[0].text.starts_with("Please call Velmora at "));
         QVERIFY(run.doubles.messageBoxes.shown[0].text.ends_with(" and report this error.  (UpdateSum)"));
-        QCOMPARE(m.CID, 331.6f);
+        QCOMPARE(m.CID, 306.1f);
         QCOMPARE(run.program.torvsummary().sumCID->Caption(), std::string(" 301.5"));
     }
 

@@ -125,6 +125,24 @@ const std::vector<ExhaustRow>& exhaustRows(PartTable table) {
     }
 }
 
+// Where an exhaust table's choice goes in the record.
+struct ExhaustFields {
+    float BuildRecord::*index;
+    float BuildRecord::*factor;
+    std::string BuildRecord::*name;
+};
+
+ExhaustFields exhaustFields(PartTable table) {
+    switch (table) {
+    case PartTable::Header:
+        return {&BuildRecord::headerindex, &BuildRecord::header, &BuildRecord::headerstring};
+    case PartTable::Hpipe:
+        return {&BuildRecord::hpipeindex, &BuildRecord::hpipe, &BuildRecord::hpipestring};
+    default:
+        return {&BuildRecord::catbackindex, &BuildRecord::catback, &BuildRecord::catbackstring};
+    }
+}
+
 template <class Row>
 const Row& rowOf(const std::vector<Row>& rows, int row) {
     if (row < 0 || row >= static_cast<int>(rows.size())) throw std::out_of_range("part table row");
@@ -234,25 +252,14 @@ void choosePartRow(BuildRecord& r, PartTable table, int row) {
         r.tbAREA = v.tbAREA;
         break;
     }
-    case PartTable::Header: {
-        const auto& v = rowOf(headerRows, row);
-        r.headerindex = static_cast<float>(row);
-        r.header = v.factor;
-        r.headerstring = v.name;
-        break;
-    }
-    case PartTable::Hpipe: {
-        const auto& v = rowOf(hpipeRows, row);
-        r.hpipeindex = static_cast<float>(row);
-        r.hpipe = v.factor;
-        r.hpipestring = v.name;
-        break;
-    }
+    case PartTable::Header:
+    case PartTable::Hpipe:
     case PartTable::Catback: {
-        const auto& v = rowOf(catbackRows, row);
-        r.catbackindex = static_cast<float>(row);
-        r.catback = v.factor;
-        r.catbackstring = v.name;
+        const auto& v = rowOf(exhaustRows(table), row);
+        ExhaustFields f = exhaustFields(table);
+        r.*f.index = static_cast<float>(row);
+        r.*f.factor = v.factor;
+        r.*f.name = v.name;
         break;
     }
     }
@@ -266,9 +273,9 @@ int chosenRow(const BuildRecord& r, PartTable table) {
     case PartTable::Intake: return r.indexintake;
     case PartTable::Mas: return r.indexmas;
     case PartTable::Tb: return r.indextb;
-    case PartTable::Header: return wholeNumber(r.headerindex);
-    case PartTable::Hpipe: return wholeNumber(r.hpipeindex);
-    case PartTable::Catback: return wholeNumber(r.catbackindex);
+    case PartTable::Header:
+    case PartTable::Hpipe:
+    case PartTable::Catback: return wholeNumber(r.*exhaustFields(table).index);
     }
     return 0;
 }
