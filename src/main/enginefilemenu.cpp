@@ -62,9 +62,12 @@ void Torvmain::mnuOpen_Click() {
     if (!read) return openFailed();
     static_cast<BuildRecord&>(*this) = *read;
 
+    // Every caption is repainted, since a cancelled New question left the old choices red, and
+    // the cam spec shows the opened cam rather than the one chosen before.
     for (PartTable table : {PartTable::Mas, PartTable::Tb, PartTable::Intake, PartTable::Head,
                             PartTable::Cam, PartTable::Rotating})
         paintCaptions(table, chosenRow(*this, table));
+    lblcamspec->setCaption(CAM);
     wavfile.clear();
     btnheader_Click(wholeNumber(headerindex));
     btnhpipe_Click(wholeNumber(hpipeindex));

@@ -306,6 +306,7 @@ private slots:
         run.doubles.dialogs.openAnswers = {path};
         m.mnuOpen_Click();
         QCOMPARE(redCaptions(m), chosen);
+        QCOMPARE(m.lblcamspec->Caption(), std::string(" 221/223   509/509   102/112   107    HR"));
         QCOMPARE(m.BORE, 4.03f);
         QCOMPARE(m.PistonMfg, std::string("JE"));
         QCOMPARE(m.DECK, 8.2f);
