@@ -288,7 +288,9 @@ QWidget* Torvmain::createAnalyzeRow(QWidget& window) {
     layout->addStretch(1);
 
     Image54 = new QLabel(row);
-    Image54->setPixmap(QPixmap(QString::fromStdString(program.programPath("pics/banner.bmp"))));
+    // The banner is drawn large; shown smaller it leaves the window its 1024 pixels.
+    QPixmap banner(QString::fromStdString(program.programPath("pics/banner.bmp")));
+    if (!banner.isNull()) Image54->setPixmap(banner.scaledToHeight(64, Qt::SmoothTransformation));
     layout->addWidget(Image54, 0, Qt::AlignRight | Qt::AlignVCenter);
     return row;
 }
