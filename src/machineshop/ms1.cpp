@@ -39,7 +39,7 @@ QFrame* line(QWidget& frame, int x1, int y1, int x2, int y2) {
 
 void ms1::createControls(QWidget& window) {
     window.setWindowTitle("Machine Shop");
-    window.setFixedSize(twips(5400), twips(6300));
+    window.resize(twips(5400), twips(6300));
     // The captions' runs of blanks place the headings over their boxes in a small sans font.
     QFont font;
     font.setFamilies({"Arial", "Liberation Sans", "Nimbus Sans", "Helvetica"});

@@ -3,10 +3,13 @@
 #include "machineshop/ms1.h"
 #include "machineshop/notepanel.h"
 #include "main/torvmain.h"
+#include "main/torvsummary.h"
+#include "main/torvwarning.h"
 #include "platform/label.h"
 #include "platform/picturebutton.h"
 #include "platform/platform.h"
 
+#include <QGroupBox>
 #include <QTest>
 
 #include <map>
@@ -55,34 +58,15 @@ QStringList shopFields(const BuildRecord& build) {
     return fields;
 }
 
-// The stock build as the start-up leaves it, the main window shown with its note panel, and the
-// machine shop opened on it by the main window's opener.
+// The main window started on the stock build, and the machine shop opened on it by the main
+// window's opener.
 struct Workshop {
     TestPlatform doubles;
     Program program{doubles.platform, PROGRAM_FOLDER};
     forms::Torvmain& main = program.Torvmain();
     forms::ms1& shop = program.ms1();
 
-    Workshop() {
-        main.STROKE = 3;
-        main.BORE = 4;
-        main.ROD = 5.09f;
-        main.VOLP = -3;
-        main.CH = 1.6f;
-        main.DECK = 8.206f;
-        main.GASKET = 0.038f;
-        main.ROCKER = 1.6f;
-        main.Stock_Rocker = 1.6f;
-        main.VCD = 0.555f;
-        main.HEAD = "  64.0 cc        1.78         1.45             .555";
-        main.CAM = " 214/204   444/444   116/116   116    HR";
-        main.CamMfg = "OEM";
-        main.PistonMfg = "Custom";
-        main.RodMfg = "Custom";
-        main.enginetype = "Ford 289-302";
-        main.Show();
-        if (!main.frmInfo) main.frmInfo = new NotePanel(main.window());
-    }
+    Workshop() { main.Show(); }
 
     bool open() {
         main.btnms_Click();
@@ -252,6 +236,34 @@ private slots:
         QVERIFY(!w.shop.isLoaded());
     }
 
+    void okRunsTheChecksAndTheSummaryOnTheNewFigures() {
+        Workshop w;
+        auto& summary = w.program.torvsummary();
+        summary.Load();
+        QVERIFY(w.open());
+        w.type("rocker ratio", "1.7");
+        w.shop.btnCustOK_Click();
+        QCOMPARE(w.main.ROCKER, 1.7f);
+        QVERIFY(w.main.frmWarnCollide->isVisibleTo(w.main.window()));
+        QVERIFY(!w.program.torvwarning().Visible());
+        QCOMPARE(summary.sumCR->Caption(), std::string(" 8.90 : 1"));
+        QVERIFY(w.main.Enabled());
+    }
+
+    void aTallShortBlockShowsTheDeckWarningAfterTheShopHasGone() {
+        Workshop w;
+        auto& summary = w.program.torvsummary();
+        summary.Load();
+        QVERIFY(w.open());
+        w.type("stroke", "3.3");
+        w.shop.btnCustOK_Click();
+        QVERIFY(!w.shop.isLoaded());
+        QVERIFY(w.program.torvwarning().Visible());
+        QVERIFY(!w.main.Enabled());
+        QVERIFY(!w.main.frmWarnCollide->isVisibleTo(w.main.window()));
+        QCOMPARE(summary.sumStroke->Caption(), std::string(" 3.3"));
+    }
+
     void notesFollowTheFocus() {
         Workshop w;
         QVERIFY(w.open());
@@ -277,6 +289,7 @@ private slots:
 
         w.box("rod")->setFocus();
         QCOMPARE(note(), rod);
+        QVERIFY(!panel->imgInfo->icon().isNull());
         tab();  // dome
         QCOMPARE(note(), "hidden");
         tab();  // compression height
