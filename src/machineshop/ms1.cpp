@@ -4,6 +4,7 @@
 #include "common/armedtextbox.h"
 #include "common/core/numbertext.h"
 #include "machineshop/core/columnform.h"
+#include "machineshop/designfont.h"
 #include "machineshop/notepanel.h"
 #include "main/torvmain.h"
 #include "platform/label.h"
@@ -40,11 +41,7 @@ QFrame* line(QWidget& frame, int x1, int y1, int x2, int y2) {
 void ms1::createControls(QWidget& window) {
     window.setWindowTitle("Machine Shop");
     window.resize(twips(5400), twips(6300));
-    // The captions' runs of blanks place the headings over their boxes in a small sans font.
-    QFont font;
-    font.setFamilies({"Arial", "Liberation Sans", "Nimbus Sans", "Helvetica"});
-    font.setPixelSize(11);
-    window.setFont(font);
+    window.setFont(designFont());
 
     frmCustom = new QGroupBox("Customize Parts", &window);
     placeTwips(frmCustom, 0, 0, 5415, 6255);

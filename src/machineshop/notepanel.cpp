@@ -1,11 +1,14 @@
 #include "machineshop/notepanel.h"
 
+#include "machineshop/designfont.h"
 #include "platform/label.h"
 #include "platform/picturebutton.h"
 #include "platform/twips.h"
 
 NotePanel::NotePanel(QWidget* mainWindow) : QGroupBox(QStringLiteral("Note"), mainWindow) {
     placeTwips(this, 7560, 720, 3255, 4575);
+    setFont(designFont());
+    setAutoFillBackground(true);  // the note covers what lies under it on the main window
     imgInfo = new PictureButton(this);
     placeTwips(imgInfo, 360, 240, 2535, 2655);
     lblInfo = new Label(this);
