@@ -80,7 +80,8 @@ void ms1::createControls(QWidget& window) {
          "                 Int     Exh                Int      Exh",
          1080, 3480, 3855, 495, false},
         {lblCustMisc, "Misc.", 120, 4560, 495, 255, true},
-        {lblCustMisc1, "  Deck        Head Gasket         Rocker Arm ", 1080, 4560, 3135, 255, false},
+        {lblCustMisc1, "  Deck        Head Gasket         Rocker Arm ", 1080, 4560, 3135, 255,
+         false},
         {lblCustMisc2, " Height         Thickness                 Ratio", 1080, 4800, 3015, 255,
          false},
         {lblIn5, " In.", 2520, 5040, 255, 255, false},
@@ -138,7 +139,8 @@ void ms1::createBoxes(QWidget& frame) {
     };
     QWidget* previous = nullptr;
     for (const Box& entry : boxes) {
-        auto* box = new ArmedTextBox(&frame, entry.lostFocus ? Order::WorkFirst : Order::ColoursFirst);
+        const Order order = entry.lostFocus ? Order::WorkFirst : Order::ColoursFirst;
+        auto* box = new ArmedTextBox(&frame, order);
         entry.box = box;
         placeTwips(box, entry.left, entry.top, entry.width, 285);
         const std::pair<void (ArmedTextBox::*)(), Handler> events[] = {
@@ -230,11 +232,12 @@ void ms1::btnCustOK_Click() {
 
     // A cam box left empty keeps the build's cam.
     CamBoxes cam = camEntries();
-    const std::string* entries[] = {&cam.intakeDuration, &cam.exhaustDuration, &cam.intakeLift,
-                                    &cam.exhaustLift,    &cam.intakeCentreLine, &cam.exhaustCentreLine};
+    const std::string* entries[] = {&cam.intakeDuration, &cam.exhaustDuration,
+                                    &cam.intakeLift,     &cam.exhaustLift,
+                                    &cam.intakeCentreLine, &cam.exhaustCentreLine};
     if (std::none_of(std::begin(entries), std::end(entries), [](auto* e) { return e->empty(); })) {
-        txtCustILift->setText(qs(liftInThousandths(cam.intakeLift)));
-        txtCustELift->setText(qs(liftInThousandths(cam.exhaustLift)));
+        fill(txtCustILift, liftInThousandths(cam.intakeLift));
+        fill(txtCustELift, liftInThousandths(cam.exhaustLift));
         main.CAM = customCamRow(camEntries(), main.CAM);
     }
 
