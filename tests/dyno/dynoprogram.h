@@ -4,27 +4,18 @@
 #include "main/torvmain.h"
 #include "platform/label.h"
 #include "platform/platform.h"
-#include "stockbuild.h"
 
 #include <QAction>
 #include <QWidget>
 
-// A program on test doubles, its main window shown with the stock build.
+// A program on test doubles, its main window shown: its start-up sets the stock build.
 struct DynoProgram {
     TestPlatform doubles;
     Program program{doubles.platform, PROGRAM_FOLDER};
     forms::Torvmain& main = program.Torvmain();
     forms::torvanalysis& dyno = program.torvanalysis();
 
-    DynoProgram() {
-        main.Show();
-        setStockBuild(main);
-        if (!main.mnurev) {
-            main.mnurev = new QAction(main.window());
-            main.mnurev->setCheckable(true);
-            main.mnurev->setChecked(true);
-        }
-    }
+    DynoProgram() { main.Show(); }
 
     // "Analyze" clicked on the main window.
     void analyze() {

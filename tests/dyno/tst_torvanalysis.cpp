@@ -110,7 +110,8 @@ private slots:
         const DynoRuns advancedRun = dyno.runs();
         QCOMPARE(advancedRun.prevHp, advancedRun.curHp);
 
-        p.main.Baseline_Fixed = true;
+        p.main.mnuoptbase_Click();  // "&Lock Baseline"
+        QVERIFY(p.main.Baseline_Fixed);
         p.analyze();  // locked, no baseline held: this run becomes it
         QCOMPARE(caption(dyno.lblHPprev), QString("Base HP"));
         QCOMPARE(caption(dyno.lblTQprev), QString("Base TQ"));
@@ -126,7 +127,8 @@ private slots:
         QCOMPARE(dyno.runs().baseHp, advancedRun.curHp);
         QCOMPARE(dyno.runs().prevHp, stockRun.curHp);
 
-        p.main.Baseline_Fixed = false;
+        p.main.mnuoptbase_Click();
+        QVERIFY(!p.main.Baseline_Fixed);
         p.analyze();  // the same build again: the comparison repeats the current values
         QCOMPARE(caption(dyno.lblHPprev), QString("Prev HP"));
         QCOMPARE(texts(dyno, &torvanalysis::oldHpLabel), stockHp);
