@@ -6,6 +6,7 @@
 #include <QTest>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -214,6 +215,32 @@ std::vector<NamedBuild> builds() {
     r = stock();
     r.CAM = camRow(214, 0, 444, 444, 116, 116);
     add("no exhaust duration", r);
+    r = stock();
+    r.HEAD = "  64.0 cc      1E+200         1.45             .555";
+    r.CAM = camRow(214, 204, 50, 50, 116, 116);  // every lift seat-limited
+    add("valve beyond measure", r);
+
+    // A figure read from an engine file that is no number at all.
+    const std::pair<const char*, float BuildRecord::*> fields[]{
+        {"BORE", &BuildRecord::BORE},     {"STROKE", &BuildRecord::STROKE},
+        {"ROD", &BuildRecord::ROD},       {"CH", &BuildRecord::CH},
+        {"DECK", &BuildRecord::DECK},     {"GASKET", &BuildRecord::GASKET},
+        {"VOLP", &BuildRecord::VOLP},     {"ROCKER", &BuildRecord::ROCKER},
+        {"CAMADV", &BuildRecord::CAMADV}, {"VCD", &BuildRecord::VCD},
+        {"HEAT", &BuildRecord::HEAT},     {"RCD", &BuildRecord::RCD},
+        {"PLNMCOEFF", &BuildRecord::PLNMCOEFF}, {"mccd", &BuildRecord::mccd},
+        {"masarea", &BuildRecord::masarea}, {"CCD", &BuildRecord::CCD},
+        {"tbAREA", &BuildRecord::tbAREA}, {"tbCFM", &BuildRecord::tbCFM},
+        {"header", &BuildRecord::header}, {"hpipe", &BuildRecord::hpipe},
+        {"catback", &BuildRecord::catback}};
+    for (const auto& [name, field] : fields)
+        for (float odd : {std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity(),
+                          std::numeric_limits<float>::quiet_NaN()}) {
+            r = stock();
+            r.*field = odd;
+            add(std::string(name) + " " + std::to_string(odd), r);
+        }
     return all;
 }
 
