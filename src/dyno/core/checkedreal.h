@@ -1,37 +1,41 @@
 #pragma once
 #include <cmath>
-#include <limits>
 
-// The dyno figures are computed in double precision, but every operation must stop the run
-// when it has no real result, the way the arithmetic of the original platform stopped: a
-// division by zero, a fractional power of a negative number, an overflow, or any other result
-// that is not a finite number. `Real` is a double whose every operation checks its result and
-// throws `NoRealResult` otherwise, so a failure is noticed at the very operation that caused it
-// (before a later atan or reciprocal could hide an infinity).
+// The dyno figures are computed in double precision, and the run stops at any operation
+// without a real result: a division by zero, a fractional power of a negative number, an
+// overflow, or any other result that is not a finite number. `Real` is a double that throws
+// `NoRealResult` when such a value is looked at.
+//
+// A sum, difference, product or quotient of a number that is not finite is itself not finite,
+// so arithmetic passes its result on unchecked, and so do the functions. The check comes
+// where a value could stop being seen: when it is read out, compared, divided by, rounded to
+// single precision or given to a function (an atan or a reciprocal would hide an infinity).
+// Every value the model works out ends in one of these within its own rpm step, so a run
+// fails at the very step where an operation first had no real result, as if each operation
+// were checked. A value that may go unused must be read out where it is made.
 struct NoRealResult {};
 
 class Real {
 public:
-    Real(double value) : v(checked(value)) {}  // implicit: literals and inputs join freely
-    double value() const { return v; }
-
-    friend Real operator+(Real a, Real b) { return Real(a.v + b.v); }
-    friend Real operator-(Real a, Real b) { return Real(a.v - b.v); }
-    friend Real operator*(Real a, Real b) { return Real(a.v * b.v); }
-    friend Real operator/(Real a, Real b) {
-        if (b.v == 0) throw NoRealResult{};
-        return Real(a.v / b.v);
+    Real(double value) : v(value) {}  // implicit: literals and inputs join freely
+    double value() const {
+        if (!std::isfinite(v)) throw NoRealResult{};
+        return v;
     }
-    friend bool operator<(Real a, Real b) { return a.v < b.v; }
-    friend bool operator<=(Real a, Real b) { return a.v <= b.v; }
-    friend bool operator>(Real a, Real b) { return a.v > b.v; }
-    friend bool operator==(Real a, Real b) { return a.v == b.v; }
+
+    friend Real operator+(Real a, Real b) { return a.v + b.v; }
+    friend Real operator-(Real a, Real b) { return a.v - b.v; }
+    friend Real operator*(Real a, Real b) { return a.v * b.v; }
+    friend Real operator/(Real a, Real b) {
+        if (b.value() == 0) throw NoRealResult{};
+        return a.v / b.v;
+    }
+    friend bool operator<(Real a, Real b) { return a.value() < b.value(); }
+    friend bool operator<=(Real a, Real b) { return a.value() <= b.value(); }
+    friend bool operator>(Real a, Real b) { return a.value() > b.value(); }
+    friend bool operator==(Real a, Real b) { return a.value() == b.value(); }
 
 private:
-    static double checked(double value) {
-        if (!std::isfinite(value)) throw NoRealResult{};
-        return value;
-    }
     double v;
 };
 
@@ -39,19 +43,19 @@ private:
 inline Real power(Real a, double e) {
     if (a.value() < 0 && e != std::trunc(e)) throw NoRealResult{};
     if (a.value() == 0 && e < 0) throw NoRealResult{};
-    return Real(std::pow(a.value(), e));
+    return std::pow(a.value(), e);
 }
 
 inline Real squared(Real a) { return a * a; }
 inline Real squareRoot(Real a) {
     if (a.value() < 0) throw NoRealResult{};
-    return Real(std::sqrt(a.value()));
+    return std::sqrt(a.value());
 }
 
-inline Real cosine(Real a) { return Real(std::cos(a.value())); }
-inline Real sine(Real a) { return Real(std::sin(a.value())); }
-inline Real tangent(Real a) { return Real(std::tan(a.value())); }
-inline Real arctangent(Real a) { return Real(std::atan(a.value())); }
+inline Real cosine(Real a) { return std::cos(a.value()); }
+inline Real sine(Real a) { return std::sin(a.value()); }
+inline Real tangent(Real a) { return std::tan(a.value()); }
+inline Real arctangent(Real a) { return std::atan(a.value()); }
 
 // The figures the model keeps in single precision: rounding a value beyond the single range
 // is an overflow.

@@ -43,7 +43,7 @@ double valveStem(const std::string& enginetype) {
 
 DynoRun::DynoRun(const BuildRecord& record) : in(readInputs(record)) {
     try {
-        outcome_ = prepare();
+        outcome_ = prepare(record);
     } catch (const NoRealResult&) {
         outcome_ = DynoOutcome::Failed;
     }
@@ -53,10 +53,10 @@ DynoRun::Inputs DynoRun::readInputs(const BuildRecord& r) {
     return Inputs{r.BORE,      r.STROKE,  r.ROD,    r.CH,     r.DECK,   r.GASKET, r.VOLP,
                   r.ROCKER,    r.CAMADV,  r.VCD,    r.HEAT,   r.PLNMCOEFF,       r.mccd,
                   r.masarea,   r.CCD,     r.tbAREA, r.tbCFM,  r.header, r.hpipe,  r.catback,
-                  runnerFigure(r.RCD, r.Intake), r.HEAD, r.CAM, r.enginetype};
+                  runnerFigure(r.RCD, r.Intake)};
 }
 
-DynoOutcome DynoRun::prepare() {
+DynoOutcome DynoRun::prepare(const BuildRecord& record) {
     // Every figure read must be a number; the single-precision sums and products below
     // overflow like the other operations.
     const float refusal = single(single(single(Real(in.STROKE) / 2) + in.ROD) + in.CH);
@@ -64,16 +64,16 @@ DynoOutcome DynoRun::prepare() {
 
     const float product =
         single(single(single(single(Real(in.STROKE) * in.ROD) * in.CH) * in.tbCFM) * in.HEAT);
-    if (in.HEAD.empty() || in.CAM.empty() || product == 0) return DynoOutcome::Skipped;
+    if (record.HEAD.empty() || record.CAM.empty() || product == 0) return DynoOutcome::Skipped;
 
-    deriveFigures();
+    deriveFigures(record);
     return DynoOutcome::Computed;
 }
 
-void DynoRun::deriveFigures() {
+void DynoRun::deriveFigures(const BuildRecord& record) {
     DynoFigures& f = figures_;
-    const std::string& HEAD = in.HEAD;
-    const std::string& CAM = in.CAM;
+    const std::string& HEAD = record.HEAD;
+    const std::string& CAM = record.CAM;
 
     f.chamber = leniently(HEAD, 1, 4);
     f.Dv = leniently(HEAD, 16, 21);
@@ -95,7 +95,7 @@ void DynoRun::deriveFigures() {
     f.CR = ((Vs + Vc) / Vc).value();
     f.Abore = (Real(pi) * squared(BORE / 2)).value();
 
-    f.Ds = valveStem(in.enginetype);
+    f.Ds = valveStem(record.enginetype);
     const Real w = seatWidth, Dv = f.Dv, Ds = f.Ds;
     const Real Dp = Dv - w * 2;
     const Real Dm = Dv - w;
@@ -117,7 +117,7 @@ void DynoRun::deriveFigures() {
     const Real sinSeat = sine(seat), cosSeat = cosine(seat), tanSeat = tangent(seat);
     const Real sin90 = sine(Real(90) * deg);
     const Real lowLiftLimit = w / (sinSeat * cosSeat);
-    const Real portArea = squared(Dp) - squared(Ds);
+    const Real portArea = (squared(Dp) - squared(Ds)).value();  // looked at now: no lift may need it
     std::optional<Real> midLiftLimit;
     const Real rise = Lmax - 0.05;
     Real low = 0, mid = 0, high = 0;
@@ -202,8 +202,6 @@ DynoStep DynoRun::step(int rpm, const StepShares& shares) const {
     const Real n = rpm;
     const Real x = n / 1000;
 
-    DynoStep s;
-    s.rpm = rpm;
     const Real T = ((Real(in.HEAT) * (Real(1) / x)) + 70) + 460;
     const float Vp = single(Real(single((Real(in.STROKE) * 2) * n)) / 60);
     const Real dP = Real(shares.restriction) * (power(Vp, 1.9) * rho);
@@ -231,24 +229,24 @@ DynoStep DynoRun::step(int rpm, const StepShares& shares) const {
     const Real HP = IHP - FHP;
     const Real TQ = (HP * 5252.113) / n;
 
-    s.T = T.value();
-    s.Vp = Vp;
-    s.dP = dP.value();
-    s.P1 = P1.value();
-    s.P2 = P2.value();
-    s.r = r.value();
-    s.psi = psi.value();
-    s.m = m.value();
-    s.demand = demand.value();
-    s.flowEfficiency = flowEfficiency.value();
-    s.IVCterm = IVCterm.value();
-    s.EVCterm = EVCterm.value();
-    s.VE = VE.value();
-    s.EVOterm = EVOterm.value();
-    s.efficiency = efficiency.value();
-    s.IHP = IHP.value();
-    s.FHP = FHP.value();
-    s.HP = HP.value();
-    s.TQ = TQ.value();
-    return s;
+    return DynoStep{.rpm = rpm,
+                    .T = T.value(),
+                    .Vp = Vp,
+                    .dP = dP.value(),
+                    .P1 = P1.value(),
+                    .P2 = P2.value(),
+                    .r = r.value(),
+                    .psi = psi.value(),
+                    .m = m.value(),
+                    .demand = demand.value(),
+                    .flowEfficiency = flowEfficiency.value(),
+                    .IVCterm = IVCterm.value(),
+                    .EVCterm = EVCterm.value(),
+                    .VE = VE.value(),
+                    .EVOterm = EVOterm.value(),
+                    .efficiency = efficiency.value(),
+                    .IHP = IHP.value(),
+                    .FHP = FHP.value(),
+                    .HP = HP.value(),
+                    .TQ = TQ.value()};
 }

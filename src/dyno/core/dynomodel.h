@@ -79,12 +79,12 @@ private:
         float VCD, HEAT, PLNMCOEFF, mccd, masarea, CCD, tbAREA, tbCFM;
         float header, hpipe, catback;
         double RCD;  // the runner figure after the port-work factor
-        std::string HEAD, CAM, enginetype;
     };
 
     static Inputs readInputs(const BuildRecord& record);
-    DynoOutcome prepare();
-    void deriveFigures();
+    // The texts (head and cam spec rows, engine type) are read here, while the run is made.
+    DynoOutcome prepare(const BuildRecord& record);
+    void deriveFigures(const BuildRecord& record);
 
     Inputs in;
     DynoFigures figures_;
