@@ -1,19 +1,27 @@
 #pragma once
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <functional>
 
 // The dyno figures are computed in double precision, and the run stops at any operation
 // without a real result: a division by zero, a fractional power of a negative number, an
 // overflow, or any other result that is not a finite number. `Real` is a double that throws
 // `NoRealResult` when such a value is looked at.
 //
-// A sum, difference, product or quotient of a number that is not finite is itself not finite,
-// so arithmetic passes its result on unchecked, and so do the functions. The check comes
-// where a value could stop being seen: when it is read out, compared, divided by, rounded to
-// single precision or given to a function (an atan or a reciprocal would hide an infinity).
-// Every value the model works out ends in one of these within its own rpm step, so a run
-// fails at the very step where an operation first had no real result, as if each operation
-// were checked. A value that may go unused must be read out where it is made.
+// Arithmetic and the functions pass a value on unchecked: whatever has no real result comes
+// out as an infinity or NaN (x / 0, the square root or fractional power of a negative, the
+// cosine of an infinity), and whatever is computed from an infinity or NaN is again one,
+// except where a value stops being seen. So the check comes there: when a value is read out,
+// compared, divided by (x / infinity is 0), rounded to single precision or given to an
+// arctangent (atan of infinity is finite). Every value the model works out ends in one of
+// these within its own rpm step, so a run fails at the very step where an operation first had
+// no real result, as if each operation were checked. A value that may go unused must be read
+// out where it is made.
 struct NoRealResult {};
+
+template <std::size_t N>
+class RealSteps;
 
 class Real {
 public:
@@ -26,36 +34,30 @@ public:
     friend Real operator+(Real a, Real b) { return a.v + b.v; }
     friend Real operator-(Real a, Real b) { return a.v - b.v; }
     friend Real operator*(Real a, Real b) { return a.v * b.v; }
-    friend Real operator/(Real a, Real b) {
-        if (b.value() == 0) throw NoRealResult{};
-        return a.v / b.v;
-    }
+    friend Real operator/(Real a, Real b) { return a.v / b.value(); }
     friend bool operator<(Real a, Real b) { return a.value() < b.value(); }
     friend bool operator<=(Real a, Real b) { return a.value() <= b.value(); }
     friend bool operator>(Real a, Real b) { return a.value() > b.value(); }
     friend bool operator==(Real a, Real b) { return a.value() == b.value(); }
 
+    // a ^ e; an infinity or NaN to the power 0 or less would be finite, so it is looked at.
+    friend Real power(Real a, double e) { return std::pow(e > 0 ? a.v : a.value(), e); }
+    friend Real squareRoot(Real a) { return std::sqrt(a.v); }
+    friend Real cosine(Real a) { return std::cos(a.v); }
+    friend Real sine(Real a) { return std::sin(a.v); }
+    friend Real tangent(Real a) { return std::tan(a.v); }
+    friend Real arctangent(Real a) { return std::atan(a.value()); }
+
 private:
+    template <std::size_t N>
+    friend class RealSteps;
     double v;
 };
 
-// a ^ e: a negative base takes only whole exponents; zero to a negative power divides by zero.
-inline Real power(Real a, double e) {
-    if (a.value() < 0 && e != std::trunc(e)) throw NoRealResult{};
-    if (a.value() == 0 && e < 0) throw NoRealResult{};
-    return std::pow(a.value(), e);
-}
-
 inline Real squared(Real a) { return a * a; }
-inline Real squareRoot(Real a) {
-    if (a.value() < 0) throw NoRealResult{};
-    return std::sqrt(a.value());
-}
 
-inline Real cosine(Real a) { return std::cos(a.value()); }
-inline Real sine(Real a) { return std::sin(a.value()); }
-inline Real tangent(Real a) { return std::tan(a.value()); }
-inline Real arctangent(Real a) { return std::atan(a.value()); }
+// "If a < floor, a becomes floor."
+inline Real atLeast(Real a, Real floor) { return a < floor ? floor : a; }
 
 // The figures the model keeps in single precision: rounding a value beyond the single range
 // is an overflow.
@@ -64,3 +66,65 @@ inline float single(Real a) {
     if (!std::isfinite(rounded)) throw NoRealResult{};
     return rounded;
 }
+
+// One figure at each of N rpm steps, worked out side by side: each operation is `Real`'s, done
+// for every step before the next operation starts. One step alone waits on each of its pow and
+// atan calls in turn; side by side, the processor overlaps the steps' calls. Each step's value
+// is exactly what `Real` gives it alone, checks included: a step without a real result throws.
+template <std::size_t N>
+class RealSteps {
+public:
+    RealSteps(Real each) { v.fill(each.v); }  // implicit: the same figure at every step
+    explicit RealSteps(const std::array<double, N>& steps) : v(steps) {}
+
+    Real operator[](std::size_t i) const { return v[i]; }
+
+    friend RealSteps operator+(const RealSteps& a, const RealSteps& b) { return each(a, b, std::plus<>()); }
+    friend RealSteps operator+(const RealSteps& a, Real b) { return each(a, b, std::plus<>()); }
+    friend RealSteps operator+(Real a, const RealSteps& b) { return each(a, b, std::plus<>()); }
+    friend RealSteps operator-(const RealSteps& a, const RealSteps& b) { return each(a, b, std::minus<>()); }
+    friend RealSteps operator-(const RealSteps& a, Real b) { return each(a, b, std::minus<>()); }
+    friend RealSteps operator-(Real a, const RealSteps& b) { return each(a, b, std::minus<>()); }
+    friend RealSteps operator*(const RealSteps& a, const RealSteps& b) { return each(a, b, std::multiplies<>()); }
+    friend RealSteps operator*(const RealSteps& a, Real b) { return each(a, b, std::multiplies<>()); }
+    friend RealSteps operator*(Real a, const RealSteps& b) { return each(a, b, std::multiplies<>()); }
+    friend RealSteps operator/(const RealSteps& a, const RealSteps& b) { return each(a, b, std::divides<>()); }
+    friend RealSteps operator/(const RealSteps& a, Real b) { return each(a, b, std::divides<>()); }
+    friend RealSteps operator/(Real a, const RealSteps& b) { return each(a, b, std::divides<>()); }
+
+    friend RealSteps power(const RealSteps& a, double e) {
+        return a.map([e](Real x) { return power(x, e); });
+    }
+    friend RealSteps squared(const RealSteps& a) { return a * a; }
+    friend RealSteps squareRoot(const RealSteps& a) {
+        return a.map([](Real x) { return squareRoot(x); });
+    }
+    friend RealSteps arctangent(const RealSteps& a) {
+        return a.map([](Real x) { return arctangent(x); });
+    }
+    friend RealSteps atLeast(const RealSteps& a, Real floor) {
+        return a.map([floor](Real x) { return atLeast(x, floor); });
+    }
+    friend RealSteps single(const RealSteps& a) {
+        return a.map([](Real x) { return Real(single(x)); });
+    }
+
+private:
+    static Real at(const RealSteps& a, std::size_t i) { return a.v[i]; }
+    static Real at(Real a, std::size_t) { return a; }
+
+    template <class A, class B, class Op>
+    static RealSteps each(const A& a, const B& b, Op op) {
+        RealSteps r(0);
+        for (std::size_t i = 0; i < N; ++i) r.v[i] = op(at(a, i), at(b, i)).v;
+        return r;
+    }
+    template <class F>
+    RealSteps map(F f) const {
+        RealSteps r(0);
+        for (std::size_t i = 0; i < N; ++i) r.v[i] = f(v[i]).v;
+        return r;
+    }
+
+    std::array<double, N> v;
+};

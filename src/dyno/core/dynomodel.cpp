@@ -5,6 +5,7 @@
 #include "dyno/core/checkedreal.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -146,19 +147,6 @@ void DynoRun::deriveFigures(const BuildRecord& record) {
     f.E = single(single(Real(in.header) + in.hpipe) + in.catback);
 }
 
-std::optional<DynoPoint> DynoRun::nextPoint() {
-    if (outcome_ != DynoOutcome::Computed || nextRpm > lastRpm) return std::nullopt;
-    try {
-        if (!shares) shares = stepShares();
-        const DynoStep s = step(nextRpm, *shares);
-        nextRpm += rpmStep;
-        return DynoPoint{s.rpm, s.HP, s.TQ};
-    } catch (const NoRealResult&) {
-        outcome_ = DynoOutcome::Failed;
-        return std::nullopt;
-    }
-}
-
 DynoRun::StepShares DynoRun::stepShares() const {
     const DynoFigures& f = figures_;
     const Real Abore = f.Abore, Aeff = f.Aeff, IVC = f.IVC, EVC = f.EVC, EVO = f.EVO;
@@ -196,57 +184,102 @@ const double k3 = 1 / heatRatio;
 
 }  // namespace
 
-DynoStep DynoRun::step(int rpm, const StepShares& shares) const {
+template <class Number>
+struct DynoRun::Working {
+    Number T, Vp, dP, P1, P2, r, psi, m, demand, flowEfficiency;
+    Number IVCterm, EVCterm, VE, EVOterm, efficiency, IHP, FHP, HP, TQ;
+};
+
+// One rpm step (Number is Real), or several side by side (Number is RealSteps).
+template <class Number>
+DynoRun::Working<Number> DynoRun::work(const Number& n, const StepShares& shares) const {
     const DynoFigures& f = figures_;
     const Real Disp = f.Disp, CR = f.CR, boreOverAeff = shares.boreOverAeff;
-    const Real n = rpm;
-    const Real x = n / 1000;
+    const Number x = n / 1000;
 
-    const Real T = ((Real(in.HEAT) * (Real(1) / x)) + 70) + 460;
-    const float Vp = single(Real(single((Real(in.STROKE) * 2) * n)) / 60);
-    const Real dP = Real(shares.restriction) * (power(Vp, 1.9) * rho);
-    Real P1 = Real(14.7) - dP;
-    if (P1 < 0.001) P1 = 0.001;
-    const Real P2 = (P1 + (squared(Vp) * rho) / 2) - (squared(Real(Vp) * boreOverAeff) * rho) / 2;
-    Real r = P2 / P1;
-    if (r < 0.528) r = 0.528;
-    const Real psi = power(r, k3) * squareRoot((Real(1) - power(r, k2)) * k1);
-    const Real m = Real(0.305) * ((P1 * shares.aeffVCD) / squareRoot(Real(R) * T) * psi);
-    const Real demand = (n * shares.airPerRev) / 120;
-    const Real flowEfficiency = (m / demand) * 100;
+    const Number T = ((Real(in.HEAT) * (Real(1) / x)) + 70) + 460;
+    const Number Vp = single(Number(single((Real(in.STROKE) * 2) * n)) / 60);
+    const Number dP = Real(shares.restriction) * (power(Vp, 1.9) * rho);
+    const Number P1 = atLeast(Real(14.7) - dP, 0.001);
+    const Number P2 = (P1 + (squared(Vp) * rho) / 2) - (squared(Vp * boreOverAeff) * rho) / 2;
+    const Number r = atLeast(P2 / P1, 0.528);
+    const Number psi = power(r, k3) * squareRoot((Real(1) - power(r, k2)) * k1);
+    const Number m = Real(0.305) * ((P1 * shares.aeffVCD) / squareRoot(Real(R) * T) * psi);
+    const Number demand = (n * shares.airPerRev) / 120;
+    const Number flowEfficiency = (m / demand) * 100;
 
-    Real IVCterm = arctangent(((n - 3000) - n * shares.ivcShare) / 1000) / shares.ivcScale;
-    if (IVCterm < 0) IVCterm = 0;
-    const Real EVCterm =
-        f.EVC == 0 ? Real(0.1)
+    const Number IVCterm =
+        atLeast(arctangent(((n - 3000) - n * shares.ivcShare) / 1000) / shares.ivcScale, 0);
+    const Number EVCterm =
+        f.EVC == 0 ? Number(0.1)
                    : arctangent(((n - 5000) - n * shares.evcShare) / 1000) / shares.evcScale;
-    const Real VE = Real(f.E) * (((flowEfficiency + IVCterm) + EVCterm) / 100);
-    Real EVOterm = (arctangent(((n - 3000) - n * shares.evoShare) / 1000) / shares.evoScale) / 100;
-    if (EVOterm < 0) EVOterm = 0;
-    const Real efficiency = (Real(1) - Real(1) / power(VE * CR, 0.155)) + EVOterm;
-    const Real IHP = ((((n * Disp) * VE) * 26.39) * efficiency) / 30540;
-    const Real FHP = (n * (Disp * (((Real(0.97) + x * 0.15) + squared(x) * 0.05) * 9.8))) / 792000;
-    const Real HP = IHP - FHP;
-    const Real TQ = (HP * 5252.113) / n;
+    const Number VE = Real(f.E) * (((flowEfficiency + IVCterm) + EVCterm) / 100);
+    const Number EVOterm = atLeast(
+        (arctangent(((n - 3000) - n * shares.evoShare) / 1000) / shares.evoScale) / 100, 0);
+    const Number efficiency = (Real(1) - Real(1) / power(VE * CR, 0.155)) + EVOterm;
+    const Number IHP = ((((n * Disp) * VE) * 26.39) * efficiency) / 30540;
+    const Number FHP =
+        (n * (Disp * (((Real(0.97) + x * 0.15) + squared(x) * 0.05) * 9.8))) / 792000;
+    const Number HP = IHP - FHP;
+    const Number TQ = (HP * 5252.113) / n;
 
+    return {T,  Vp,      dP,      P1, P2,         r,   psi, m,   demand, flowEfficiency,
+            IVCterm, EVCterm, VE, EVOterm, efficiency, IHP, FHP, HP,  TQ};
+}
+
+std::optional<DynoPoint> DynoRun::nextPoint() {
+    if (outcome_ != DynoOutcome::Computed || nextRpm > lastRpm) return std::nullopt;
+    try {
+        if (!shares) shares = stepShares();
+        const std::optional<DynoPoint> worked = std::exchange(following, std::nullopt);
+        const DynoPoint point = worked ? *worked : pointFrom(nextRpm);
+        nextRpm += rpmStep;
+        return point;
+    } catch (const NoRealResult&) {
+        outcome_ = DynoOutcome::Failed;
+        return std::nullopt;
+    }
+}
+
+// The step's point, with the next step's worked out alongside it (kept as `following`) where
+// there is a next step and both have a real result: side by side, the two steps' library
+// calls overlap. Should either fail, the step alone tells whether it is this one. Every other
+// value of a step was looked at on its way to HP and TQ.
+DynoPoint DynoRun::pointFrom(int rpm) {
+    if (rpm < lastRpm) {
+        try {
+            const Working<RealSteps<2>> w =
+                work(RealSteps<2>({double(rpm), double(rpm + rpmStep)}), *shares);
+            const DynoPoint point{rpm, w.HP[0].value(), w.TQ[0].value()};
+            following = DynoPoint{rpm + rpmStep, w.HP[1].value(), w.TQ[1].value()};
+            return point;
+        } catch (const NoRealResult&) {
+        }
+    }
+    const Working<Real> w = work(Real(rpm), *shares);
+    return DynoPoint{rpm, w.HP.value(), w.TQ.value()};
+}
+
+DynoStep DynoRun::step(int rpm) const {
+    const Working<Real> w = work(Real(rpm), stepShares());
     return DynoStep{.rpm = rpm,
-                    .T = T.value(),
-                    .Vp = Vp,
-                    .dP = dP.value(),
-                    .P1 = P1.value(),
-                    .P2 = P2.value(),
-                    .r = r.value(),
-                    .psi = psi.value(),
-                    .m = m.value(),
-                    .demand = demand.value(),
-                    .flowEfficiency = flowEfficiency.value(),
-                    .IVCterm = IVCterm.value(),
-                    .EVCterm = EVCterm.value(),
-                    .VE = VE.value(),
-                    .EVOterm = EVOterm.value(),
-                    .efficiency = efficiency.value(),
-                    .IHP = IHP.value(),
-                    .FHP = FHP.value(),
-                    .HP = HP.value(),
-                    .TQ = TQ.value()};
+                    .T = w.T.value(),
+                    .Vp = static_cast<float>(w.Vp.value()),
+                    .dP = w.dP.value(),
+                    .P1 = w.P1.value(),
+                    .P2 = w.P2.value(),
+                    .r = w.r.value(),
+                    .psi = w.psi.value(),
+                    .m = w.m.value(),
+                    .demand = w.demand.value(),
+                    .flowEfficiency = w.flowEfficiency.value(),
+                    .IVCterm = w.IVCterm.value(),
+                    .EVCterm = w.EVCterm.value(),
+                    .VE = w.VE.value(),
+                    .EVOterm = w.EVOterm.value(),
+                    .efficiency = w.efficiency.value(),
+                    .IHP = w.IHP.value(),
+                    .FHP = w.FHP.value(),
+                    .HP = w.HP.value(),
+                    .TQ = w.TQ.value()};
 }

@@ -61,7 +61,7 @@ public:
     std::optional<DynoPoint> nextPoint();
 
     // The whole working of one rpm step, without advancing the run.
-    DynoStep step(int rpm) const { return step(rpm, stepShares()); }
+    DynoStep step(int rpm) const;
 
 private:
     // The parts of the step formulas that no rpm changes, worked out once at the first step
@@ -72,7 +72,13 @@ private:
         double ivcShare, ivcScale, evcShare, evcScale, evoShare, evoScale;
     };
     StepShares stepShares() const;
-    DynoStep step(int rpm, const StepShares& shares) const;
+    // What an rpm step works out (Number is Real), or several side by side (RealSteps); the
+    // values are looked at only as they are read out.
+    template <class Number>
+    struct Working;
+    template <class Number>
+    Working<Number> work(const Number& rpm, const StepShares& shares) const;
+    DynoPoint pointFrom(int rpm);
 
     struct Inputs {
         float BORE, STROKE, ROD, CH, DECK, GASKET, VOLP, ROCKER, CAMADV;
@@ -90,5 +96,6 @@ private:
     DynoFigures figures_;
     DynoOutcome outcome_;
     std::optional<StepShares> shares;
+    std::optional<DynoPoint> following;  // the next step's point, worked out with the last one
     int nextRpm = firstRpm;
 };
