@@ -3,6 +3,7 @@
 #include "common/core/fixedcolumns.h"
 #include "common/core/numbertext.h"
 #include "dyno/core/checkedreal.h"
+#include "dyno/core/vectorstate.h"
 
 #include <cmath>
 #include <utility>
@@ -43,6 +44,7 @@ double valveStem(const std::string& enginetype) {
 }  // namespace
 
 DynoRun::DynoRun(const BuildRecord& record) : in(readInputs(record)) {
+    clearUpperHalves();  // here and at each step: the caller's code may have left them in use
     try {
         outcome_ = prepare(record);
     } catch (const NoRealResult&) {
@@ -229,6 +231,7 @@ DynoRun::Working<Number> DynoRun::work(const Number& n, const StepShares& shares
 
 std::optional<DynoPoint> DynoRun::nextPoint() {
     if (outcome_ != DynoOutcome::Computed || nextRpm > lastRpm) return std::nullopt;
+    clearUpperHalves();
     try {
         if (!shares) shares = stepShares();
         const std::optional<DynoPoint> worked = std::exchange(following, std::nullopt);
@@ -261,6 +264,7 @@ DynoPoint DynoRun::pointFrom(int rpm) {
 }
 
 DynoStep DynoRun::step(int rpm) const {
+    clearUpperHalves();
     const Working<Real> w = work(Real(rpm), stepShares());
     return DynoStep{.rpm = rpm,
                     .T = w.T.value(),
