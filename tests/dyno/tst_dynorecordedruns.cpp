@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QTest>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
@@ -274,7 +273,8 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QMap<QString, int> outcomes;
         QSet<int> failingSteps;
-        for (const QString& line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)) {
+        const QString recorded = QString::fromUtf8(file.readAll());
+        for (const QString& line : recorded.split('\n', Qt::SkipEmptyParts)) {
             const QStringList fields = line.split(' ');
             ++outcomes[fields.at(1)];
             if (fields.at(1) == "failed") failingSteps.insert(fields.at(2).toInt());

@@ -74,23 +74,25 @@ inline float single(Real a) {
 template <std::size_t N>
 class RealSteps {
 public:
-    RealSteps(Real each) { v.fill(each.v); }  // implicit: the same figure at every step
+    // Implicit: the same figure at every step.
+    RealSteps(Real figure) { v.fill(figure.v); }
+    RealSteps(double figure) : RealSteps(Real(figure)) {}
     explicit RealSteps(const std::array<double, N>& steps) : v(steps) {}
 
     Real operator[](std::size_t i) const { return v[i]; }
 
-    friend RealSteps operator+(const RealSteps& a, const RealSteps& b) { return each(a, b, std::plus<>()); }
-    friend RealSteps operator+(const RealSteps& a, Real b) { return each(a, b, std::plus<>()); }
-    friend RealSteps operator+(Real a, const RealSteps& b) { return each(a, b, std::plus<>()); }
-    friend RealSteps operator-(const RealSteps& a, const RealSteps& b) { return each(a, b, std::minus<>()); }
-    friend RealSteps operator-(const RealSteps& a, Real b) { return each(a, b, std::minus<>()); }
-    friend RealSteps operator-(Real a, const RealSteps& b) { return each(a, b, std::minus<>()); }
-    friend RealSteps operator*(const RealSteps& a, const RealSteps& b) { return each(a, b, std::multiplies<>()); }
-    friend RealSteps operator*(const RealSteps& a, Real b) { return each(a, b, std::multiplies<>()); }
-    friend RealSteps operator*(Real a, const RealSteps& b) { return each(a, b, std::multiplies<>()); }
-    friend RealSteps operator/(const RealSteps& a, const RealSteps& b) { return each(a, b, std::divides<>()); }
-    friend RealSteps operator/(const RealSteps& a, Real b) { return each(a, b, std::divides<>()); }
-    friend RealSteps operator/(Real a, const RealSteps& b) { return each(a, b, std::divides<>()); }
+    friend RealSteps operator+(const RealSteps& a, const RealSteps& b) {
+        return a.with(b, std::plus<>());
+    }
+    friend RealSteps operator-(const RealSteps& a, const RealSteps& b) {
+        return a.with(b, std::minus<>());
+    }
+    friend RealSteps operator*(const RealSteps& a, const RealSteps& b) {
+        return a.with(b, std::multiplies<>());
+    }
+    friend RealSteps operator/(const RealSteps& a, const RealSteps& b) {
+        return a.with(b, std::divides<>());
+    }
 
     friend RealSteps power(const RealSteps& a, double e) {
         return a.map([e](Real x) { return power(x, e); });
@@ -110,19 +112,16 @@ public:
     }
 
 private:
-    static Real at(const RealSteps& a, std::size_t i) { return a.v[i]; }
-    static Real at(Real a, std::size_t) { return a; }
-
-    template <class A, class B, class Op>
-    static RealSteps each(const A& a, const B& b, Op op) {
-        RealSteps r(0);
-        for (std::size_t i = 0; i < N; ++i) r.v[i] = op(at(a, i), at(b, i)).v;
-        return r;
-    }
     template <class F>
     RealSteps map(F f) const {
         RealSteps r(0);
         for (std::size_t i = 0; i < N; ++i) r.v[i] = f(v[i]).v;
+        return r;
+    }
+    template <class Op>
+    RealSteps with(const RealSteps& b, Op op) const {
+        RealSteps r(0);
+        for (std::size_t i = 0; i < N; ++i) r.v[i] = op(Real(v[i]), Real(b.v[i])).v;
         return r;
     }
 

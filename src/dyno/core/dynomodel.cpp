@@ -120,7 +120,8 @@ void DynoRun::deriveFigures(const BuildRecord& record) {
     const Real sinSeat = sine(seat), cosSeat = cosine(seat), tanSeat = tangent(seat);
     const Real sin90 = sine(Real(90) * deg);
     const Real lowLiftLimit = w / (sinSeat * cosSeat);
-    const Real portArea = (squared(Dp) - squared(Ds)).value();  // looked at now: no lift may need it
+    // Looked at now: no lift may need it.
+    const Real portArea = (squared(Dp) - squared(Ds)).value();
     std::optional<Real> midLiftLimit;
     const Real rise = Lmax - 0.05;
     Real low = 0, mid = 0, high = 0;
@@ -225,8 +226,8 @@ DynoRun::Working<Number> DynoRun::work(const Number& n, const StepShares& shares
     const Number HP = IHP - FHP;
     const Number TQ = (HP * 5252.113) / n;
 
-    return {T,  Vp,      dP,      P1, P2,         r,   psi, m,   demand, flowEfficiency,
-            IVCterm, EVCterm, VE, EVOterm, efficiency, IHP, FHP, HP,  TQ};
+    return {T,       Vp,      dP, P1,      P2,         r,   psi, m,  demand, flowEfficiency,
+            IVCterm, EVCterm, VE, EVOterm, efficiency, IHP, FHP, HP, TQ};
 }
 
 std::optional<DynoPoint> DynoRun::nextPoint() {
@@ -257,6 +258,7 @@ DynoPoint DynoRun::pointFrom(int rpm) {
             following = DynoPoint{rpm + rpmStep, w.HP[1].value(), w.TQ[1].value()};
             return point;
         } catch (const NoRealResult&) {
+            // one of the two has no real result
         }
     }
     const Working<Real> w = work(Real(rpm), *shares);

@@ -2,14 +2,14 @@
 #include "main/core/buildrecord.h"
 
 #include <optional>
-#include <string>
 
 // The dyno model: horsepower and torque of the build every 100 rpm from 2000 to 7000 rpm.
 //
 // A run reads the build record once, when it is made; it then refuses the build, skips it,
 // fails, or delivers its points one rpm step at a time, so that the caller can draw and list
-// each point before the next one is computed. A failure at a later step leaves the points
-// already delivered in the caller's hands.
+// each point before it asks for the next one. A failure at a later step leaves the points
+// already delivered in the caller's hands. (A run may work out the next step together with
+// the one it delivers; nothing but speed tells them apart.)
 
 enum class DynoOutcome {
     Refused,   // the short block does not fit under the deck
@@ -78,6 +78,7 @@ private:
     struct Working;
     template <class Number>
     Working<Number> work(const Number& rpm, const StepShares& shares) const;
+    // The step's point, working out the next step's (`following`) alongside it.
     DynoPoint pointFrom(int rpm);
 
     struct Inputs {
