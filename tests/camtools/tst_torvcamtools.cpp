@@ -1,0 +1,318 @@
+// The cam toolkit window: its boxes around the build's cam, the keys and focus changes that run
+// its arithmetic, "Use This Cam" and "Cancel", and the reload that replaces unused figures.
+#include "app/program.h"
+#include "camtools/torvcamtools.h"
+#include "common/armedtextbox.h"
+#include "main/torvmain.h"
+#include "platform/colours.h"
+#include "platform/picturebox.h"
+#include "platform/platform.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const std::string stockCam = " 214/204   444/444   116/116   116    HR";
+
+// A program with the stock cam in the build and the toolkit opened from the main window.
+struct Toolkit {
+    TestPlatform doubles;
+    Program program{doubles.platform, PROGRAM_FOLDER};
+    forms::Torvmain& main = program.Torvmain();
+    forms::torvcamtools& tools = program.torvcamtools();
+
+    Toolkit() {
+        main.CAM = stockCam;
+        main.Command2_Click();
+    }
+
+    QStringList upperBoxes() const {
+        return {tools.txtIntDur->text(), tools.txtExhDur->text(), tools.txtIntCL->text(),
+                tools.txtExhCL->text(),  tools.txtLobeSep->text(), tools.txtAdvance->text()};
+    }
+    QStringList eventBoxes() const {
+        return {tools.txtIntOpen->text(), tools.txtIntClose->text(), tools.txtExhOpen->text(),
+                tools.txtExhClose->text()};
+    }
+};
+
+// The box's own events, as the user's Enter key and leaving the box raise them.
+void pressEnter(ArmedTextBox* box) {
+    int key = 13;
+    emit box->KeyPress(key);
+}
+void leave(ArmedTextBox* box) { emit box->LostFocus(); }
+
+const QStringList stockUpper = {"214", "204", "116", "116", " 116", " 0"};
+const QStringList stockEvents = {"-9", " 43", " 38", "-14"};
+
+}  // namespace
+
+class TorvcamtoolsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensOnTheBuildsCamBesideTheMainWindow_data() {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("Analyze under Customize Cam") << false;
+        QTest::newRow("Cam Toolkit menu item") << true;
+    }
+    void opensOnTheBuildsCamBesideTheMainWindow() {
+        QFETCH(bool, fromMenu);
+        TestPlatform doubles;
+        Program program(doubles.platform, PROGRAM_FOLDER);
+        auto& main = program.Torvmain();
+        main.CAM = stockCam;
+        fromMenu ? main.mnucamtool_Click() : main.Command2_Click();
+        auto& tools = program.torvcamtools();
+        QVERIFY(tools.Visible());
+        QVERIFY(main.Visible());
+        QVERIFY(main.Enabled());
+        QCOMPARE(tools.window()->windowTitle(), "Camshaft Timing Toolkit");
+        QCOMPARE(tools.txtIntDur->text(), "214");
+        QCOMPARE(tools.txtExhClose->text(), "-14");
+    }
+
+    void stockCamFillsTheTenBoxes() {
+        Toolkit t;
+        QCOMPARE(t.upperBoxes(), stockUpper);
+        QCOMPARE(t.eventBoxes(), stockEvents);
+    }
+
+    // Retyped events give back the cam whichever event box runs the arithmetic.
+    void retypedEventsGiveBackTheCam_data() {
+        QTest::addColumn<int>("eventBox");
+        QTest::addColumn<bool>("byLeaving");
+        const char* names[] = {"intake opens", "intake closes", "exhaust opens", "exhaust closes"};
+        for (int i = 0; i < 4; ++i) {
+            QTest::addRow("Enter in %s", names[i]) << i << false;
+            QTest::addRow("leaving %s", names[i]) << i << true;
+        }
+    }
+    void retypedEventsGiveBackTheCam() {
+        QFETCH(int, eventBox);
+        QFETCH(bool, byLeaving);
+        Toolkit t;
+        for (auto* box : {t.tools.txtIntDur, t.tools.txtExhDur, t.tools.txtIntCL, t.tools.txtExhCL,
+                          t.tools.txtLobeSep, t.tools.txtAdvance})
+            box->setText("1");
+        ArmedTextBox* events[] = {t.tools.txtIntOpen, t.tools.txtIntClose, t.tools.txtExhOpen,
+                                  t.tools.txtExhClose};
+        events[0]->setText("-9");
+        events[1]->setText("43");
+        events[2]->setText("38");
+        events[3]->setText("-14");
+        byLeaving ? leave(events[eventBox]) : pressEnter(events[eventBox]);
+        QCOMPARE(t.upperBoxes(), QStringList({" 214", " 204", " 116", " 116", " 116", " 0"}));
+        QCOMPARE(t.eventBoxes(), QStringList({"-9", "43", "38", "-14"}));
+    }
+
+    void otherKeysRunNothing() {
+        Toolkit t;
+        t.tools.txtIntOpen->setText("0");
+        t.tools.txtLobeSep->setText("110");
+        int key = '5';
+        emit t.tools.txtIntOpen->KeyPress(key);
+        emit t.tools.txtLobeSep->KeyPress(key);
+        QCOMPARE(t.upperBoxes(), QStringList({"214", "204", "116", "116", "110", " 0"}));
+        QCOMPARE(t.tools.txtIntOpen->text(), "0");
+    }
+
+    void centrelinesGiveSeparationAdvanceAndEvents_data() {
+        QTest::addColumn<bool>("exhaustBox");
+        QTest::addColumn<bool>("byLeaving");
+        QTest::newRow("Enter in intake") << false << false;
+        QTest::newRow("leaving intake") << false << true;
+        QTest::newRow("Enter in exhaust") << true << false;
+        QTest::newRow("leaving exhaust") << true << true;
+    }
+    void centrelinesGiveSeparationAdvanceAndEvents() {
+        QFETCH(bool, exhaustBox);
+        QFETCH(bool, byLeaving);
+        Toolkit t;
+        t.tools.txtIntCL->setText("107");
+        t.tools.txtExhCL->setText("118");
+        auto* box = exhaustBox ? t.tools.txtExhCL : t.tools.txtIntCL;
+        byLeaving ? leave(box) : pressEnter(box);
+        QCOMPARE(t.upperBoxes(), QStringList({"214", "204", "107", "118", " 112.5", " 5.5"}));
+        QCOMPARE(t.eventBoxes(), QStringList({" 0", " 34", " 40", "-16"}));
+    }
+
+    void advanceTenWithEnterThenLeavingGivesEight() {
+        Toolkit t;
+        t.tools.txtAdvance->setText("10");
+        pressEnter(t.tools.txtAdvance);
+        QCOMPARE(t.upperBoxes(), QStringList({"214", "204", " 106", " 126", " 116", "10"}));
+        QCOMPARE(t.eventBoxes(), QStringList({" 1", " 33", " 48", "-24"}));
+        leave(t.tools.txtAdvance);
+        QCOMPARE(t.upperBoxes(), QStringList({"214", "204", " 108", " 124", " 116", "8"}));
+        QCOMPARE(t.eventBoxes(), QStringList({"-1", " 35", " 46", "-22"}));
+        t.tools.txtAdvance->setText("-12");
+        leave(t.tools.txtAdvance);
+        QCOMPARE(t.tools.txtAdvance->text(), "-8");
+        QCOMPARE(t.tools.txtIntCL->text(), " 124");
+    }
+
+    void separationGivesCentrelines() {
+        Toolkit t;
+        t.tools.txtLobeSep->setText("110");
+        pressEnter(t.tools.txtLobeSep);
+        QCOMPARE(t.upperBoxes(), QStringList({"214", "204", " 110", " 110", "110", " 0"}));
+        QCOMPARE(t.eventBoxes(), QStringList({"-3", " 37", " 32", "-8"}));
+    }
+
+    void emptiedDurationAndEnterEmptiesTheEvents() {
+        Toolkit t;
+        t.tools.txtIntDur->clear();
+        pressEnter(t.tools.txtExhDur);
+        QCOMPARE(t.upperBoxes(), QStringList({"", "204", " 116", " 116", " 116", " 0"}));
+        QCOMPARE(t.eventBoxes(), QStringList({"", "", "", ""}));
+    }
+
+    void leavingADurationChangesNothingElse() {
+        Toolkit t;
+        t.tools.txtIntDur->setText("230");
+        leave(t.tools.txtIntDur);
+        QCOMPARE(t.upperBoxes(), QStringList({"230", "204", "116", "116", " 116", " 0"}));
+        QCOMPARE(t.eventBoxes(), stockEvents);
+        pressEnter(t.tools.txtIntDur);
+        QCOMPARE(t.eventBoxes(), QStringList({"-1", " 51", " 38", "-14"}));
+    }
+
+    void useThisCamWithAdvanceTwo() {
+        Toolkit t;
+        t.main.CamMfg = "OEM";
+        t.main.indexcam = 0;
+        t.main.CAMADV = 0;
+        t.tools.txtAdvance->setText("2");
+        leave(t.tools.txtAdvance);
+        QCOMPARE(t.tools.txtIntCL->text(), " 114");
+        QCOMPARE(t.tools.txtExhCL->text(), " 118");
+        t.tools.txtLobeSep->setText("130");  // the separation box itself is never read
+        QTest::mouseClick(t.tools.btnUse, Qt::LeftButton);
+        QCOMPARE(t.main.CAM, " 214/204   444/444   114/118   116    HR");
+        QVERIFY(!t.tools.Visible());
+        QVERIFY(t.tools.isLoaded());
+        QVERIFY(t.doubles.messageBoxes.shown.empty());
+        QCOMPARE(t.main.CamMfg, "OEM");
+        QCOMPARE(t.main.indexcam, 0);
+        QCOMPARE(t.main.CAMADV, 0.0f);
+    }
+
+    void useThisCamWithoutDurationsOrCentrelinesDoesNothing_data() {
+        QTest::addColumn<int>("emptied");
+        QTest::newRow("intake duration") << 0;
+        QTest::newRow("exhaust duration") << 1;
+        QTest::newRow("intake centreline") << 2;
+        QTest::newRow("exhaust centreline") << 3;
+    }
+    void useThisCamWithoutDurationsOrCentrelinesDoesNothing() {
+        QFETCH(int, emptied);
+        Toolkit t;
+        t.main.CAM.clear();  // would be the camshaft error if the boxes were read
+        ArmedTextBox* boxes[] = {t.tools.txtIntDur, t.tools.txtExhDur, t.tools.txtIntCL,
+                                 t.tools.txtExhCL};
+        boxes[emptied]->clear();
+        t.tools.btnUse_Click();
+        QVERIFY(t.tools.Visible());
+        QVERIFY(t.doubles.messageBoxes.shown.empty());
+        QCOMPARE(t.main.CAM, "");
+    }
+
+    void emptyCamGivesTheCamshaftError() {
+        Toolkit t;
+        t.main.CAM.clear();
+        t.tools.btnUse_Click();
+        QCOMPARE(t.doubles.messageBoxes.shown.size(), 1u);
+        const auto& box = t.doubles.messageBoxes.shown.front();
+        QCOMPARE(box.text,
+                 "An error has occured in the camshaft profile.  Please check you data and try "
+                 "again.");
+        QCOMPARE(box.title, "camshaft error");
+        QCOMPARE(box.buttons, MsgButtons::OK);
+        QCOMPARE(box.icon, MsgIcon::Exclamation);
+        QCOMPARE(t.main.CAM, "");
+        QVERIFY(t.tools.Visible());
+    }
+
+    void figureBeyondThreeColumnsLeavesTheCam() {
+        Toolkit t;
+        t.tools.txtIntDur->setText("1000");
+        t.tools.btnUse_Click();
+        QCOMPARE(t.doubles.messageBoxes.shown.size(), 1u);
+        QCOMPARE(t.main.CAM, stockCam);
+        QVERIFY(t.tools.Visible());
+    }
+
+    void cancelHidesAndKeepsTheCam() {
+        Toolkit t;
+        t.tools.txtIntDur->setText("230");
+        QTest::mouseClick(t.tools.btnCancel, Qt::LeftButton);
+        QVERIFY(!t.tools.Visible());
+        QCOMPARE(t.main.CAM, stockCam);
+    }
+
+    void typedValuesAreReplacedOnTheNextActivation() {
+        Toolkit t;
+        t.tools.txtIntDur->setText("230");
+        t.tools.txtIntOpen->setText("5");
+        t.main.Show();  // a click into the main window
+        t.tools.Show();
+        QCOMPARE(t.upperBoxes(), stockUpper);
+        QCOMPARE(t.eventBoxes(), stockEvents);
+
+        t.main.CAM = " 224/230   500/500   110/118   114    HR";
+        t.tools.Hide();
+        t.tools.Show();  // shown again while it is still the active window
+        QCOMPARE(t.upperBoxes(), QStringList({"224", "230", "110", "118", " 114", " 4"}));
+        QCOMPARE(t.eventBoxes(), QStringList({" 2", " 42", " 53", "-3"}));
+    }
+
+    void emptyCamEmptiesTheBoxes() {
+        Toolkit t;
+        t.main.CAM.clear();
+        t.main.Show();
+        t.tools.Show();
+        QCOMPARE(t.upperBoxes(), QStringList({"", "", "", "", "", ""}));
+        QCOMPARE(t.eventBoxes(), QStringList({"", "", "", ""}));
+    }
+
+    void closeBoxUnloadsAndTheNextOpenLoadsAgain() {
+        Toolkit t;
+        t.tools.window()->close();
+        QVERIFY(!t.tools.isLoaded());
+        t.main.CAM = " 204/214   448/472   107/117   112    HR";
+        t.main.Command2_Click();
+        QVERIFY(t.tools.Visible());
+        QCOMPARE(t.upperBoxes(), QStringList({"204", "214", "107", "117", " 112", " 5"}));
+    }
+
+    // The picture: intake arc (light blue) over the bottom, right and top; exhaust arc (light
+    // red) over the top, left and bottom; both centred where the white lines cross.
+    void valveTimingPicture() {
+        Toolkit t;
+        const QImage image = t.tools.surface->image();
+        const auto at = [&](double radius, double angle) {
+            // twips from the centre (2760, 3360), y growing downwards on the screen
+            const double x = 2760 + radius * std::cos(angle), y = 3360 - radius * std::sin(angle);
+            return QColor(image.pixel(qRound(x / 15), qRound(y / 15)));
+        };
+        const QColor intake = paletteColour(9), exhaust = paletteColour(12);
+        const QColor grey = colourFromBGR(0xC0C0C0);
+        QCOMPARE(at(600, 0), intake);
+        QCOMPARE(at(600, 3 * M_PI / 2), intake);
+        QCOMPARE(at(600, 4.3), intake);
+        QCOMPARE(at(600, 2.3), grey);  // the gap of the intake arc, upper left
+        QCOMPARE(at(600, M_PI), grey);
+        QCOMPARE(at(800, M_PI), exhaust);
+        QCOMPARE(at(800, M_PI / 2), exhaust);
+        QCOMPARE(at(800, 5.0), exhaust);
+        QCOMPARE(at(800, 0), grey);  // the gap of the exhaust arc, right
+        QCOMPARE(at(800, 5.8), grey);
+        QCOMPARE(at(300, 4.0), intake);   // the line from the centre to the arc's end
+        QCOMPARE(at(400, 1.2), exhaust);
+    }
+};
+
+QTEST_MAIN(TorvcamtoolsTest)
+#include "tst_torvcamtools.moc"
