@@ -12,6 +12,7 @@
 #include "platform/qtext.h"
 #include "platform/twips.h"
 
+#include <QFont>
 #include <QPushButton>
 #include <QWidget>
 
@@ -52,6 +53,10 @@ void torvcamtools::createControls(QWidget& window) {
     palette.setColor(QPalette::Window, colourFromBGR(Grey));
     window.setPalette(palette);
     window.setAutoFillBackground(true);
+    // The headings are placed by their blanks, which needs a narrow 8-point face.
+    QFont font("Nimbus Sans", 8);
+    font.setStretch(94);
+    window.setFont(font);
 
     surface = new PictureBox(&window);
     placeTwips(surface, 0, 0, 5940, 5610);
