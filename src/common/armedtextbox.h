@@ -2,7 +2,8 @@
 #include <QLineEdit>
 
 // Maps a Qt key to the platform key code the windows' key handlers look at
-// (Left 37, Right 39, Shift 16, Tab 9, Enter 13, digits 48-57, letters 65-90, ...).
+// (Left 37, Right 39, Shift 16, Tab 9, Enter 13, digits 48-57, letters 65-90, ...). A key
+// combined with Qt::KeypadModifier gives the keypad codes (digits 96-105); 0 for unknown keys.
 int platformKeyCode(int qtKey);
 
 // A numeric entry box that turns white on blue when it takes the focus (armed); while armed, the
@@ -37,5 +38,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void setColours(QColor text, QColor background);
+
     LeaveOrder order;
+    // The box holds the focus as its window sees it: a popup, a message box or another active
+    // window takes Qt's focus away for a while without the user leaving the box.
+    bool holdsFocus = false;
 };

@@ -1,4 +1,5 @@
 #include "common/core/fixedcolumns.h"
+#include <algorithm>
 
 std::string columns(const std::string& row, int first, int last) {
     if (first < 1) first = 1;
