@@ -61,7 +61,8 @@ void torvcamtools::createControls(QWidget& window) {
     surface = new PictureBox(&window);
     placeTwips(surface, 0, 0, 5940, 5610);
     surface->setBackColor(colourFromBGR(Grey));
-    surface->Scale(0, 0, 5940, 5610);
+    // In twips, like the controls: the last pixel column and row sit 15 twips before the edge.
+    surface->Scale(0, 0, twips(5940) * 15 - 15, twips(5610) * 15 - 15);
 
     // The headings' runs of blanks place each one over its boxes.
     lblDur1 = label(window,

@@ -8,6 +8,7 @@
 #include "platform/picturebox.h"
 #include "platform/platform.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -153,6 +154,31 @@ private slots:
         QCOMPARE(t.tools.txtIntCL->text(), " 124");
     }
 
+    // The user's own keys through the armed boxes: the first key replaces the figure shown,
+    // Enter computes with it, Tab leaves the box and holds the advance to 8.
+    void typedAdvanceWithEnterThenTab() {
+        Toolkit t;
+        QApplication::setActiveWindow(t.tools.window());
+        QVERIFY(QTest::qWaitForWindowActive(t.tools.window()));
+        t.tools.txtAdvance->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(t.tools.txtAdvance, "10");
+        QTest::keyClick(t.tools.txtAdvance, Qt::Key_Return);
+        QCOMPARE(t.upperBoxes(), QStringList({"214", "204", " 106", " 126", " 116", "10"}));
+        QTest::keyClick(t.tools.txtAdvance, Qt::Key_Tab);
+        QVERIFY(t.tools.txtIntOpen->hasFocus());
+        QCOMPARE(t.upperBoxes(), QStringList({"214", "204", " 108", " 124", " 116", "8"}));
+        QCOMPARE(t.eventBoxes(), QStringList({"-1", " 35", " 46", "-22"}));
+        QCOMPARE(t.tools.txtAdvance->palette().color(QPalette::Base), QColor(Qt::white));
+
+        // Leaving intake opens computes from the events; then Enter as the first key empties
+        // the centreline box, and the events empty too.
+        t.tools.txtIntCL->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(t.upperBoxes(), QStringList({" 214", " 204", " 108", " 124", " 116", " 8"}));
+        QTest::keyClick(t.tools.txtIntCL, Qt::Key_Return);
+        QCOMPARE(t.upperBoxes(), QStringList({" 214", " 204", "", " 124", " 116", " 8"}));
+        QCOMPARE(t.eventBoxes(), QStringList({"", "", "", ""}));
+    }
+
     void separationGivesCentrelines() {
         Toolkit t;
         t.tools.txtLobeSep->setText("110");
@@ -292,25 +318,38 @@ private slots:
     void valveTimingPicture() {
         Toolkit t;
         const QImage image = t.tools.surface->image();
-        const auto at = [&](double radius, double angle) {
-            // twips from the centre (2760, 3360), y growing downwards on the screen
-            const double x = 2760 + radius * std::cos(angle), y = 3360 - radius * std::sin(angle);
-            return QColor(image.pixel(qRound(x / 15), qRound(y / 15)));
+        // Whether the colour is drawn within a pixel of a point given in twips from the centre
+        // (2760, 3360), angles counter-clockwise as seen on the screen.
+        const auto drawnAt = [&](double radius, double angle, const QColor& colour) {
+            const int x = qRound((2760 + radius * std::cos(angle)) / 15);
+            const int y = qRound((3360 - radius * std::sin(angle)) / 15);
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    if (QColor(image.pixel(x + dx, y + dy)) == colour) return true;
+            return false;
         };
         const QColor intake = paletteColour(9), exhaust = paletteColour(12);
-        const QColor grey = colourFromBGR(0xC0C0C0);
-        QCOMPARE(at(600, 0), intake);
-        QCOMPARE(at(600, 3 * M_PI / 2), intake);
-        QCOMPARE(at(600, 4.3), intake);
-        QCOMPARE(at(600, 2.3), grey);  // the gap of the intake arc, upper left
-        QCOMPARE(at(600, M_PI), grey);
-        QCOMPARE(at(800, M_PI), exhaust);
-        QCOMPARE(at(800, M_PI / 2), exhaust);
-        QCOMPARE(at(800, 5.0), exhaust);
-        QCOMPARE(at(800, 0), grey);  // the gap of the exhaust arc, right
-        QCOMPARE(at(800, 5.8), grey);
-        QCOMPARE(at(300, 4.0), intake);   // the line from the centre to the arc's end
-        QCOMPARE(at(400, 1.2), exhaust);
+        for (double angle : {0.0, M_PI / 2, 3 * M_PI / 2, 4.3, 1.8})
+            QVERIFY2(drawnAt(600, angle, intake), qPrintable(QString::number(angle)));
+        for (double angle : {2.3, M_PI, 3.8})  // the gap of the intake arc, on the left
+            QVERIFY2(!drawnAt(600, angle, intake), qPrintable(QString::number(angle)));
+        for (double angle : {M_PI / 2, M_PI, 3 * M_PI / 2, 1.3, 5.3})
+            QVERIFY2(drawnAt(800, angle, exhaust), qPrintable(QString::number(angle)));
+        for (double angle : {0.0, 5.8, 0.9})  // the gap of the exhaust arc, on the right
+            QVERIFY2(!drawnAt(800, angle, exhaust), qPrintable(QString::number(angle)));
+        // The lines from the centre to each end of the arcs.
+        QVERIFY(drawnAt(300, 4.0, intake));
+        QVERIFY(drawnAt(300, 1.94, intake));
+        QVERIFY(drawnAt(400, 1.2, exhaust));
+        QVERIFY(drawnAt(400, 5.4, exhaust));
+        // The lines towards the event labels, and the white cross the picture is centred on.
+        const auto pixel = [&](double x, double y) { return QColor(image.pixel(qRound(x / 15), qRound(y / 15))); };
+        QCOMPARE(pixel(2391, 2363), intake);
+        QCOMPARE(pixel(2116, 4125), intake);
+        QCOMPARE(pixel(3129, 2363), exhaust);
+        QCOMPARE(pixel(3404, 4125), exhaust);
+        QCOMPARE(pixel(2760, 4400), colourFromBGR(0xFFFFFF));
+        QCOMPARE(pixel(1500, 3360), colourFromBGR(0xFFFFFF));
     }
 };
 
