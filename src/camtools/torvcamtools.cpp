@@ -4,6 +4,7 @@
 #include "camtools/core/camrow.h"
 #include "camtools/reloadtrigger.h"
 #include "common/armedtextbox.h"
+#include "main/companionplacement.h"
 #include "main/torvmain.h"
 #include "platform/colours.h"
 #include "platform/label.h"
@@ -139,13 +140,14 @@ void torvcamtools::createControls(QWidget& window) {
 void torvcamtools::Form_Load() {
     program.Torvmain().Show();
     Hide();
+    placeBeside(*window(), program.Torvmain().window());
 }
 
 void torvcamtools::Form_Activate() { reload(); }
 
 void torvcamtools::reload() {
     if (!isLoaded()) return;
-    CamBoxes texts = boxes();
+    ToolkitBoxes texts = boxes();
     loadCam(program.Torvmain().CAM, texts);
     setBoxes(texts);
     drawTimingPicture();
@@ -164,14 +166,14 @@ void torvcamtools::drawTimingPicture() {
     surface->Line(x, y, 3404, 4125, exhaust);
 }
 
-CamBoxes torvcamtools::boxes() const {
+ToolkitBoxes torvcamtools::boxes() const {
     return {ss(txtIntDur->text()),  ss(txtExhDur->text()),   ss(txtIntCL->text()),
             ss(txtExhCL->text()),   ss(txtLobeSep->text()),  ss(txtAdvance->text()),
             ss(txtIntOpen->text()), ss(txtIntClose->text()), ss(txtExhOpen->text()),
             ss(txtExhClose->text())};
 }
 
-void torvcamtools::setBoxes(const CamBoxes& texts) {
+void torvcamtools::setBoxes(const ToolkitBoxes& texts) {
     const std::pair<ArmedTextBox*, const std::string*> pairs[] = {
         {txtIntDur, &texts.IntDur},   {txtExhDur, &texts.ExhDur},     {txtIntCL, &texts.IntCL},
         {txtExhCL, &texts.ExhCL},     {txtLobeSep, &texts.LobeSep},   {txtAdvance, &texts.Advance},
@@ -185,7 +187,7 @@ void torvcamtools::setBoxes(const CamBoxes& texts) {
 
 template <typename Operation>
 void torvcamtools::onBoxes(Operation operation) {
-    CamBoxes texts = boxes();
+    ToolkitBoxes texts = boxes();
     operation(texts);
     setBoxes(texts);
 }
@@ -196,7 +198,7 @@ void torvcamtools::CalcCL() { onBoxes(::CalcCL); }
 void torvcamtools::CalcLSAdv() { onBoxes(::CalcLSAdv); }
 
 void torvcamtools::btnUse_Click() {
-    const CamBoxes texts = boxes();
+    const ToolkitBoxes texts = boxes();
     if (!durationsAndCentrelinesFilled(texts)) return;
     auto& main = program.Torvmain();
     const auto cam = camWithBoxes(main.CAM, texts);

@@ -1,5 +1,5 @@
 #pragma once
-#include "camtools/core/camboxes.h"
+#include "camtools/core/camevents.h"
 #include "platform/form.h"
 
 #include <QObject>
@@ -83,8 +83,8 @@ protected:
     void Form_Activate() override;
 
 private:
-    CamBoxes boxes() const;
-    void setBoxes(const CamBoxes& texts);
+    ToolkitBoxes boxes() const;
+    void setBoxes(const ToolkitBoxes& texts);
     template <typename Operation>
     void onBoxes(Operation operation);
     void drawTimingPicture();

@@ -7,8 +7,8 @@ namespace {
 
 const std::string stockCam = " 214/204   444/444   116/116   116    HR";
 
-CamBoxes stockBoxes() {
-    CamBoxes boxes;
+ToolkitBoxes stockBoxes() {
+    ToolkitBoxes boxes;
     loadCam(stockCam, boxes);
     return boxes;
 }
@@ -19,7 +19,7 @@ class CamArithmeticTest : public QObject {
     Q_OBJECT
 private slots:
     void stockCamFillsTheTenBoxes() {
-        const CamBoxes b = stockBoxes();
+        const ToolkitBoxes b = stockBoxes();
         QCOMPARE(b.IntDur, "214");
         QCOMPARE(b.ExhDur, "204");
         QCOMPARE(b.IntCL, "116");
@@ -33,7 +33,7 @@ private slots:
     }
 
     void emptyCamEmptiesEveryBox() {
-        CamBoxes b = stockBoxes();
+        ToolkitBoxes b = stockBoxes();
         loadCam("", b);
         for (const auto* text : {&b.IntDur, &b.ExhDur, &b.IntCL, &b.ExhCL, &b.LobeSep, &b.Advance,
                                  &b.IntOpen, &b.IntClose, &b.ExhOpen, &b.ExhClose})
@@ -41,7 +41,7 @@ private slots:
     }
 
     void shortCamFillsWhatItHolds() {
-        CamBoxes b;
+        ToolkitBoxes b;
         loadCam(" 214/204   444/444   11", b);
         QCOMPARE(b.IntDur, "214");
         QCOMPARE(b.IntCL, "11");
@@ -51,7 +51,7 @@ private slots:
     }
 
     void eventsGiveBackTheStockCam() {
-        CamBoxes b;
+        ToolkitBoxes b;
         b.IntOpen = "-9";
         b.IntClose = "43";
         b.ExhOpen = "38";
@@ -67,7 +67,7 @@ private slots:
     }
 
     void eventsKeepTheirFractions() {
-        CamBoxes b;
+        ToolkitBoxes b;
         b.IntOpen = "-2.5";
         b.IntClose = "37.5";
         b.ExhOpen = "40";
@@ -80,7 +80,7 @@ private slots:
     }
 
     void durationNeedsAllFourEvents() {
-        CamBoxes b = stockBoxes();
+        ToolkitBoxes b = stockBoxes();
         b.ExhClose.clear();
         b.IntOpen = "0";
         CalcDur(b);
@@ -89,7 +89,7 @@ private slots:
     }
 
     void oddDurationGivesHalfDegrees() {
-        CamBoxes b = stockBoxes();
+        ToolkitBoxes b = stockBoxes();
         b.IntDur = "215";
         b.IntCL = "110";
         CalcEvents(b);
@@ -106,7 +106,7 @@ private slots:
     }
     void anEmptyInputEmptiesTheEvents() {
         QFETCH(int, emptied);
-        CamBoxes b = stockBoxes();
+        ToolkitBoxes b = stockBoxes();
         std::string* inputs[] = {&b.IntDur, &b.ExhDur, &b.IntCL, &b.ExhCL};
         inputs[emptied]->clear();
         CalcEvents(b);
@@ -114,7 +114,7 @@ private slots:
     }
 
     void blanksCountAsFilledAndReadZero() {
-        CamBoxes b = stockBoxes();
+        ToolkitBoxes b = stockBoxes();
         b.IntCL = "  ";
         CalcEvents(b);
         QCOMPARE(b.IntOpen, " 107");
@@ -138,7 +138,7 @@ private slots:
     void separationAndAdvanceGiveCentrelines() {
         QFETCH(QString, separation);
         QFETCH(QString, advance);
-        CamBoxes b = stockBoxes();
+        ToolkitBoxes b = stockBoxes();
         b.LobeSep = separation.toStdString();
         b.Advance = advance.toStdString();
         CalcCL(b);
@@ -147,7 +147,7 @@ private slots:
     }
 
     void centrelinesGiveSeparationAndAdvance() {
-        CamBoxes b = stockBoxes();
+        ToolkitBoxes b = stockBoxes();
         b.IntCL = "107";
         b.ExhCL = "118";
         CalcLSAdv(b);
@@ -206,11 +206,15 @@ private slots:
             << " 214/204   444/444   116/116  " << "214" << "204" << "116" << "116" << "";
         QTest::newRow("a thousand degrees")
             << stock << "1000" << "204" << "116" << "116" << "";
-        QTest::newRow("below -99") << stock << "214" << "204" << "-100" << "116" << "";
+        QTest::newRow("999.4 still fits")
+            << stock << "999.4" << "204" << "116" << "116" << " 999/204   444/444   116/116   116    HR";
+        QTest::newRow("999.5 rounds to a thousand") << stock << "999.5" << "204" << "116" << "116" << "";
+        QTest::newRow("-99.5 rounds to -100") << stock << "214" << "204" << "-99.5" << "116" << "";
+        QTest::newRow("beyond any double") << stock << "214" << "204" << "1E999" << "116" << "";
     }
     void useThisCam() {
         QFETCH(QString, cam);
-        CamBoxes b;
+        ToolkitBoxes b;
         QFETCH(QString, intDur);
         QFETCH(QString, exhDur);
         QFETCH(QString, intCL);
@@ -225,7 +229,7 @@ private slots:
     }
 
     void useThisCamNeedsDurationsAndCentrelines() {
-        CamBoxes b = stockBoxes();
+        ToolkitBoxes b = stockBoxes();
         QVERIFY(durationsAndCentrelinesFilled(b));
         b.LobeSep.clear();
         b.Advance.clear();

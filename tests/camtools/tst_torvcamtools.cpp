@@ -4,7 +4,9 @@
 #include "camtools/torvcamtools.h"
 #include "common/armedtextbox.h"
 #include "main/torvmain.h"
+#include "main/torvsummary.h"
 #include "platform/colours.h"
+#include "platform/label.h"
 #include "platform/picturebox.h"
 #include "platform/platform.h"
 
@@ -16,7 +18,7 @@ namespace {
 
 const std::string stockCam = " 214/204   444/444   116/116   116    HR";
 
-// A program with the stock cam in the build and the toolkit opened from the main window.
+// The program started on the stock build, and the toolkit opened from the main window.
 struct Toolkit {
     TestPlatform doubles;
     Program program{doubles.platform, PROGRAM_FOLDER};
@@ -24,7 +26,7 @@ struct Toolkit {
     forms::torvcamtools& tools = program.torvcamtools();
 
     Toolkit() {
-        main.CAM = stockCam;
+        main.Show();
         main.Command2_Click();
     }
 
@@ -63,7 +65,7 @@ private slots:
         TestPlatform doubles;
         Program program(doubles.platform, PROGRAM_FOLDER);
         auto& main = program.Torvmain();
-        main.CAM = stockCam;
+        main.Show();
         fromMenu ? main.mnucamtool_Click() : main.Command2_Click();
         auto& tools = program.torvcamtools();
         QVERIFY(tools.Visible());
@@ -205,24 +207,43 @@ private slots:
         QCOMPARE(t.eventBoxes(), QStringList({"-1", " 51", " 38", "-14"}));
     }
 
+    // The summary changes in its cam line and nothing else; the cam maker, the chosen cam row
+    // and the cam advance of the build stay.
     void useThisCamWithAdvanceTwo() {
         Toolkit t;
-        t.main.CamMfg = "OEM";
-        t.main.indexcam = 0;
-        t.main.CAMADV = 0;
+        t.main.Command3_Click();  // "Display Combination": the summary as of now
+        auto& summary = t.program.torvsummary();
+        const auto captions = [&] {
+            QMap<const Label*, std::string> shown;
+            for (const Label* label : summary.window()->findChildren<Label*>())
+                shown[label] = label->Caption();
+            return shown;
+        };
+        const auto before = captions();
+        const std::string camMaker = t.main.CamMfg;
+        const auto camRow = t.main.indexcam;
+
         t.tools.txtAdvance->setText("2");
         leave(t.tools.txtAdvance);
         QCOMPARE(t.tools.txtIntCL->text(), " 114");
         QCOMPARE(t.tools.txtExhCL->text(), " 118");
         t.tools.txtLobeSep->setText("130");  // the separation box itself is never read
         QTest::mouseClick(t.tools.btnUse, Qt::LeftButton);
+
         QCOMPARE(t.main.CAM, " 214/204   444/444   114/118   116    HR");
         QVERIFY(!t.tools.Visible());
         QVERIFY(t.tools.isLoaded());
         QVERIFY(t.doubles.messageBoxes.shown.empty());
-        QCOMPARE(t.main.CamMfg, "OEM");
-        QCOMPARE(t.main.indexcam, 0);
+        QCOMPARE(summary.sumCamData->Caption(), " 214/204   444/444   114/118   116");
+        auto after = captions();
+        after[summary.sumCamData] = before[summary.sumCamData];
+        QVERIFY(after == before);
+        QCOMPARE(t.main.CamMfg, camMaker);
+        QCOMPARE(t.main.indexcam, camRow);
         QCOMPARE(t.main.CAMADV, 0.0f);
+
+        t.main.Command2_Click();  // the next show holds the cam now in the build
+        QCOMPARE(t.upperBoxes(), QStringList({"214", "204", "114", "118", " 116", " 2"}));
     }
 
     void useThisCamWithoutDurationsOrCentrelinesDoesNothing_data() {

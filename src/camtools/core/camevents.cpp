@@ -1,4 +1,4 @@
-#include "camtools/core/camboxes.h"
+#include "camtools/core/camevents.h"
 
 #include "common/core/numbertext.h"
 
@@ -8,7 +8,7 @@ bool filled(const std::string& box) { return !box.empty(); }
 
 }  // namespace
 
-void CalcEvents(CamBoxes& b) {
+void CalcEvents(ToolkitBoxes& b) {
     if (!filled(b.IntCL) || !filled(b.IntDur) || !filled(b.ExhCL) || !filled(b.ExhDur)) {
         b.IntOpen.clear();
         b.IntClose.clear();
@@ -24,7 +24,7 @@ void CalcEvents(CamBoxes& b) {
     b.ExhClose = numberText(exhDur / 2 - exhCL);
 }
 
-void CalcDur(CamBoxes& b) {
+void CalcDur(ToolkitBoxes& b) {
     if (!filled(b.ExhOpen) || !filled(b.ExhClose) || !filled(b.IntOpen) || !filled(b.IntClose))
         return;
     const double intOpen = lenientValue(b.IntOpen), intClose = lenientValue(b.IntClose);
@@ -37,14 +37,14 @@ void CalcDur(CamBoxes& b) {
     CalcLSAdv(b);
 }
 
-void CalcCL(CamBoxes& b) {
+void CalcCL(ToolkitBoxes& b) {
     if (!filled(b.Advance) || !filled(b.LobeSep)) return;
     const double advance = lenientValue(b.Advance), separation = lenientValue(b.LobeSep);
     b.IntCL = numberText(separation - advance);
     b.ExhCL = numberText(separation + advance);
 }
 
-void CalcLSAdv(CamBoxes& b) {
+void CalcLSAdv(ToolkitBoxes& b) {
     if (!filled(b.IntCL) || !filled(b.ExhCL)) return;
     const double intCL = lenientValue(b.IntCL), exhCL = lenientValue(b.ExhCL);
     b.LobeSep = numberText((intCL + exhCL) / 2);

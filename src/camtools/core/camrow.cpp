@@ -2,22 +2,20 @@
 
 #include "common/core/fixedcolumns.h"
 #include "common/core/numbertext.h"
-
-#include <cmath>
+#include "machineshop/core/columnform.h"
 
 namespace {
 
-// Whole degrees right-aligned in three columns: " 99", "114", " -5"; nothing beyond -99..999.
+// Whole degrees right-aligned in three columns (" 99", "114", " -5"), a half going to the even
+// neighbour; nothing for a figure that would need more room (below -99 or above 999).
 std::optional<std::string> threeColumns(double value) {
-    const double whole = std::nearbyint(value);  // the default rounding: a half goes to even
-    if (!(whole >= -99 && whole <= 999)) return std::nullopt;
-    std::string text = std::to_string(static_cast<int>(whole));
-    return std::string(3 - text.size(), ' ') + text;
+    if (!(value > -99.5 && value < 999.5)) return std::nullopt;
+    return columnFigure(value, 3);
 }
 
 }  // namespace
 
-void loadCam(const std::string& cam, CamBoxes& b) {
+void loadCam(const std::string& cam, ToolkitBoxes& b) {
     if (cam.empty()) {
         b.IntDur.clear();
         b.ExhDur.clear();
@@ -37,11 +35,11 @@ void loadCam(const std::string& cam, CamBoxes& b) {
     CalcEvents(b);
 }
 
-bool durationsAndCentrelinesFilled(const CamBoxes& b) {
+bool durationsAndCentrelinesFilled(const ToolkitBoxes& b) {
     return !b.IntDur.empty() && !b.ExhDur.empty() && !b.IntCL.empty() && !b.ExhCL.empty();
 }
 
-std::optional<std::string> camWithBoxes(std::string cam, const CamBoxes& b) {
+std::optional<std::string> camWithBoxes(std::string cam, const ToolkitBoxes& b) {
     if (cam.size() < 32) return std::nullopt;
     const double intCL = lenientValue(b.IntCL), exhCL = lenientValue(b.ExhCL);
     const struct {
