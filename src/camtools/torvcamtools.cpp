@@ -4,6 +4,7 @@
 #include "camtools/core/camrow.h"
 #include "camtools/reloadtrigger.h"
 #include "common/armedtextbox.h"
+#include "machineshop/designfont.h"
 #include "main/companionplacement.h"
 #include "main/torvmain.h"
 #include "platform/colours.h"
@@ -13,7 +14,6 @@
 #include "platform/qtext.h"
 #include "platform/twips.h"
 
-#include <QFont>
 #include <QPushButton>
 #include <QWidget>
 
@@ -54,8 +54,8 @@ void torvcamtools::createControls(QWidget& window) {
     palette.setColor(QPalette::Window, colourFromBGR(Grey));
     window.setPalette(palette);
     window.setAutoFillBackground(true);
-    // The headings are placed by their blanks, which needs a narrow 8-point face.
-    QFont font("Nimbus Sans", 8);
+    // The design font, a little narrower: the longest captions just fill their labels.
+    QFont font = designFont();
     font.setStretch(94);
     window.setFont(font);
 

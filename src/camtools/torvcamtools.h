@@ -2,7 +2,6 @@
 #include "camtools/core/camevents.h"
 #include "platform/form.h"
 
-#include <QObject>
 
 class ArmedTextBox;
 class Label;

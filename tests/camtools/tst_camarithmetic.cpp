@@ -5,6 +5,8 @@
 
 namespace {
 
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
 const std::string stockCam = " 214/204   444/444   116/116   116    HR";
 
 ToolkitBoxes stockBoxes() {
@@ -50,33 +52,29 @@ private slots:
         QCOMPARE(b.IntOpen, "");  // an empty centreline empties the events
     }
 
-    void eventsGiveBackTheStockCam() {
-        ToolkitBoxes b;
-        b.IntOpen = "-9";
-        b.IntClose = "43";
-        b.ExhOpen = "38";
-        b.ExhClose = "-14";
-        CalcDur(b);
-        QCOMPARE(b.IntDur, " 214");
-        QCOMPARE(b.ExhDur, " 204");
-        QCOMPARE(b.IntCL, " 116");
-        QCOMPARE(b.ExhCL, " 116");
-        QCOMPARE(b.LobeSep, " 116");
-        QCOMPARE(b.Advance, " 0");
-        QCOMPARE(b.IntOpen, "-9");  // the events stay as typed
+    // Intake opens and closes, exhaust opens and closes give durations, centrelines,
+    // separation and advance; the events stay as typed.
+    void eventsGiveDurationsAndCentrelines_data() {
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<QStringList>("figures");
+        QTest::newRow("stock cam") << QStringList{"-9", "43", "38", "-14"}
+                                   << QStringList{" 214", " 204", " 116", " 116", " 116", " 0"};
+        QTest::newRow("fractions kept")
+            << QStringList{"-2.5", "37.5", "40", "0.25"}
+            << QStringList{" 215", " 220.25", " 110", " 109.875", " 109.9375", "-.0625"};
     }
-
-    void eventsKeepTheirFractions() {
+    void eventsGiveDurationsAndCentrelines() {
+        QFETCH(QStringList, events);
         ToolkitBoxes b;
-        b.IntOpen = "-2.5";
-        b.IntClose = "37.5";
-        b.ExhOpen = "40";
-        b.ExhClose = "0.25";
+        b.IntOpen = events[0].toStdString();
+        b.IntClose = events[1].toStdString();
+        b.ExhOpen = events[2].toStdString();
+        b.ExhClose = events[3].toStdString();
         CalcDur(b);
-        QCOMPARE(b.IntDur, " 215");
-        QCOMPARE(b.IntCL, " 110");
-        QCOMPARE(b.ExhDur, " 220.25");
-        QCOMPARE(b.ExhCL, " 109.875");
+        const QStringList figures{qs(b.IntDur), qs(b.ExhDur), qs(b.IntCL),
+                                  qs(b.ExhCL),  qs(b.LobeSep), qs(b.Advance)};
+        QTEST(figures, "figures");
+        QCOMPARE(QStringList({qs(b.IntOpen), qs(b.IntClose), qs(b.ExhOpen), qs(b.ExhClose)}), events);
     }
 
     void durationNeedsAllFourEvents() {
