@@ -11,7 +11,9 @@
 #include "platform/richtextbox.h"
 #include "platform/twips.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 namespace forms {
@@ -63,9 +65,18 @@ void injector::Text2_LostFocus() { checkRange(*Text2, fuelConsumptionRange); }
 
 // The box's colours return to black on white after this, by the box's own leave order.
 void injector::checkRange(ArmedTextBox& box, const RangeCheck& range) {
+    // Closing disables the window first, which takes the focus from the box: the user is not
+    // leaving it for another control, and the typed figure goes with the window.
+    if (!Enabled()) return;
     if (range.accepts(lenientValue(ss(box.text())))) return;
     program.platform.messageBoxes.MsgBox(range.message, range.title, MsgButtons::OK, MsgIcon::None);
     box.setText(range.reset);
+    // When a click on the button took the focus, the message box had the release of that click:
+    // the press, handed to the button after the box closed, would leave it drawn down.
+    QTimer::singleShot(0, btncalc, [this] {
+        if (btncalc->isDown() && QGuiApplication::mouseButtons() == Qt::NoButton)
+            btncalc->setDown(false);
+    });
 }
 
 }  // namespace forms
