@@ -1,12 +1,310 @@
 #include "machineshop/ms1.h"
 
-#include <QWidget>
+#include "app/program.h"
+#include "common/armedtextbox.h"
+#include "common/core/numbertext.h"
+#include "machineshop/core/columnform.h"
+#include "machineshop/designfont.h"
+#include "machineshop/notepanel.h"
+#include "main/torvmain.h"
+#include "platform/label.h"
+#include "platform/picturebutton.h"
+#include "platform/qtext.h"
+#include "platform/twips.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QPushButton>
+
+#include <algorithm>
 
 namespace forms {
 
+namespace {
+
+std::string textOf(const ArmedTextBox* box) { return ss(box->text()); }
+
+// A box's figure as a build-record field stores it.
+float figureOf(const ArmedTextBox* box) { return singleFigure(lenientValue(textOf(box))); }
+
+QFrame* line(QWidget& frame, int x1, int y1, int x2, int y2) {
+    auto* drawn = new QFrame(&frame);
+    drawn->setFrameShape(x1 == x2 ? QFrame::VLine : QFrame::HLine);
+    drawn->setFrameShadow(QFrame::Plain);
+    drawn->setGeometry(twips(x1), twips(y1), std::max(1, twips(x2 - x1)),
+                       std::max(1, twips(y2 - y1)));
+    return drawn;
+}
+
+}  // namespace
+
 void ms1::createControls(QWidget& window) {
     window.setWindowTitle("Machine Shop");
-    window.resize(400, 300);
+    window.resize(twips(5400), twips(6300));
+    window.setFont(designFont());
+
+    frmCustom = new QGroupBox("Customize Parts", &window);
+    placeTwips(frmCustom, 0, 0, 5415, 6255);
+    QWidget& frame = *frmCustom;
+
+    struct Caption {
+        Label*& label;
+        const char* text;
+        int left, top, width, height;
+        bool bold;
+    };
+    const Caption captions[] = {
+        {lblcusthead, "Heads:", 120, 360, 615, 255, true},
+        {lblCustCham, "Chamber Volume:", 1080, 240, 735, 375, false},
+        {lblCustHInt, "Intake Valve Diameter:", 1920, 240, 975, 375, false},
+        {lblCustHExh, "Exhaust Valve Diameter:", 3000, 240, 1095, 375, false},
+        {txtcc, " cc", 1560, 840, 255, 255, false},
+        {lblIn, " In.", 2400, 840, 255, 255, false},
+        {lblIn2, " In.", 3480, 840, 255, 255, false},
+        {lblCustStroke, "Stroke", 120, 1200, 735, 255, true},
+        {lblCustStroke2, "Stroke =", 1080, 1200, 735, 255, false},
+        {lblStroke3, " In.", 2520, 1320, 255, 255, false},
+        {lblCustRods, "Rods:", 120, 1800, 615, 255, true},
+        {lblCustCtC, "Center to Center Length =", 1080, 1800, 1935, 255, false},
+        {lblIn3, " In.", 3720, 1920, 375, 255, false},
+        {lblCustPist, "Pistons:", 120, 2400, 735, 255, true},
+        {lblCustPist1, "Dome                Compression                    ", 1080, 2400, 2175, 255,
+         false},
+        {lblCustPist2, "Volume                Height                   Bore", 1080, 2640, 3615, 255,
+         false},
+        {lblcc2, " cc", 1560, 3000, 375, 255, false},
+        {lblIn4, " In.", 2880, 3000, 375, 255, false},
+        {lblCustCam, "Cam:", 120, 3480, 495, 255, true},
+        {lblCustCam1,
+         "  Duration                       Lift                   Center Lines       Int     Exh"
+         "                 Int     Exh                Int      Exh",
+         1080, 3480, 3855, 495, false},
+        {lblCustMisc, "Misc.", 120, 4560, 495, 255, true},
+        {lblCustMisc1, "  Deck        Head Gasket         Rocker Arm ", 1080, 4560, 3135, 255,
+         false},
+        {lblCustMisc2, " Height         Thickness                 Ratio", 1080, 4800, 3015, 255,
+         false},
+        {lblIn5, " In.", 2520, 5040, 255, 255, false},
+        {Label1, "  : 1", 3960, 5040, 375, 255, false},
+    };
+    for (const Caption& caption : captions) {
+        caption.label = new Label(&frame, caption.text);
+        caption.label->setWordWrap(true);
+        caption.label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (caption.bold) {
+            QFont bold = caption.label->font();
+            bold.setBold(true);
+            caption.label->setFont(bold);
+        }
+        placeTwips(caption.label, caption.left, caption.top, caption.width, caption.height);
+        // A wrapped caption keeps its last line: this font's lines are a little taller.
+        const int needed = caption.label->heightForWidth(caption.label->width());
+        if (needed > caption.label->height()) caption.label->resize(caption.label->width(), needed);
+    }
+    createBoxes(frame);
+    createLines(frame);
+}
+
+void ms1::createBoxes(QWidget& frame) {
+    using Order = ArmedTextBox::LeaveOrder;
+    using Handler = void (ms1::*)();
+    struct Box {
+        ArmedTextBox*& box;
+        int left, top, width;
+        Handler change, gotFocus, lostFocus;
+    };
+    // In focus order; the noted boxes hide the note before the box takes its colours back.
+    const Box boxes[] = {
+        {txtCustHvol, 1080, 720, 495, &ms1::txtCustHvol_Change, nullptr, nullptr},
+        {txtCustHInt, 1920, 720, 495, &ms1::txtCustHInt_Change, nullptr, nullptr},
+        {txtCustHExh, 3000, 720, 495, &ms1::txtCustHExh_Change, nullptr, nullptr},
+        {txtCustStroke, 1800, 1200, 735, nullptr, nullptr, nullptr},
+        {txtCustRod, 3120, 1800, 615, &ms1::txtCustRod_Change, &ms1::txtCustRod_GotFocus,
+         &ms1::txtCustRod_LostFocus},
+        {txtCustDome, 1080, 2880, 495, &ms1::txtCustDome_Change, nullptr, nullptr},
+        {txtCustCH, 2280, 2880, 615, &ms1::txtCustCH_Change, &ms1::txtCustCH_GotFocus,
+         &ms1::txtCustCH_LostFocus},
+        {txtCustBore, 3600, 2880, 615, &ms1::txtCustBore_Change, nullptr, nullptr},
+        {txtCustIDur, 1080, 3960, 375, &ms1::txtCustIDur_Change, nullptr, nullptr},
+        {txtCustEDur, 1560, 3960, 375, &ms1::txtCustEDur_Change, nullptr, nullptr},
+        {txtCustILift, 2520, 3960, 375, &ms1::txtCustILift_Change, nullptr, nullptr},
+        {txtCustELift, 3000, 3960, 375, &ms1::txtCustELift_Change, nullptr, nullptr},
+        {txtCustICL, 3960, 3960, 375, &ms1::txtCustICL_Change, nullptr, nullptr},
+        {txtCustECL, 4440, 3960, 375, &ms1::txtCustECL_Change, nullptr, nullptr},
+        {txtCustDeck, 1080, 5040, 615, nullptr, &ms1::txtCustDeck_GotFocus,
+         &ms1::txtCustDeck_LostFocus},
+        {txtCustGask, 2040, 5040, 495, nullptr, nullptr, nullptr},
+        {txtCustRatio, 3480, 5040, 495, nullptr, &ms1::txtCustRatio_GotFocus,
+         &ms1::txtCustRatio_LostFocus},
+    };
+    QWidget* previous = nullptr;
+    for (const Box& entry : boxes) {
+        const Order order = entry.lostFocus ? Order::WorkFirst : Order::ColoursFirst;
+        auto* box = new ArmedTextBox(&frame, order);
+        entry.box = box;
+        placeTwips(box, entry.left, entry.top, entry.width, 285);
+        const std::pair<void (ArmedTextBox::*)(), Handler> events[] = {
+            {&ArmedTextBox::Change, entry.change},
+            {&ArmedTextBox::GotFocus, entry.gotFocus},
+            {&ArmedTextBox::LostFocus, entry.lostFocus}};
+        for (auto [signal, handler] : events)
+            if (handler) QObject::connect(box, signal, [this, handler] { (this->*handler)(); });
+        if (previous) QWidget::setTabOrder(previous, box);
+        previous = box;
+    }
+
+    btnCustOK = new QPushButton("OK", &frame);
+    placeTwips(btnCustOK, 1560, 5760, 735, 375);
+    btnCustCancel = new QPushButton("Cancel", &frame);
+    placeTwips(btnCustCancel, 3360, 5760, 855, 375);
+    for (QPushButton* button : {btnCustOK, btnCustCancel}) {
+        button->setAutoDefault(false);
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
+    QObject::connect(btnCustOK, &QPushButton::clicked, [this] { btnCustOK_Click(); });
+    QObject::connect(btnCustCancel, &QPushButton::clicked, [this] { btnCustCancel_Click(); });
+}
+
+void ms1::createLines(QWidget& frame) {
+    Line15 = line(frame, 0, 1080, 5400, 1080);
+    Line16 = line(frame, 0, 1680, 5400, 1680);
+    Line2 = line(frame, 0, 2280, 5400, 2280);
+    Line3 = line(frame, 0, 3360, 5520, 3360);
+    Line4 = line(frame, -360, 4440, 5400, 4440);
+    Line1 = line(frame, 0, 5520, 5400, 5520);
+    Line5 = line(frame, 960, 120, 960, 6480);
+}
+
+void ms1::Form_Load() { window()->move(0, 0); }
+
+// Closed while a noted box holds the focus, the window leaves no note behind on the main window.
+void ms1::Form_Unload(bool&) { hideNote(); }
+
+HeadBoxes ms1::headEntries() const {
+    return {textOf(txtCustHvol), textOf(txtCustHInt), textOf(txtCustHExh)};
+}
+
+void ms1::fill(ArmedTextBox* box, const std::string& text) {
+    box->setText(qs(text));
+    box->setCursorPosition(0);
+}
+
+void ms1::setHeadEntries(const HeadBoxes& entries) {
+    fill(txtCustHvol, entries.chamber);
+    fill(txtCustHInt, entries.intakeValve);
+    fill(txtCustHExh, entries.exhaustValve);
+}
+
+CamBoxes ms1::camEntries() const {
+    return {textOf(txtCustIDur), textOf(txtCustEDur), textOf(txtCustILift),
+            textOf(txtCustELift), textOf(txtCustICL),  textOf(txtCustECL)};
+}
+
+void ms1::setCamEntries(const CamBoxes& entries) {
+    fill(txtCustIDur, entries.intakeDuration);
+    fill(txtCustEDur, entries.exhaustDuration);
+    fill(txtCustILift, entries.intakeLift);
+    fill(txtCustELift, entries.exhaustLift);
+    fill(txtCustICL, entries.intakeCentreLine);
+    fill(txtCustECL, entries.exhaustCentreLine);
+}
+
+void ms1::btnCustOK_Click() {
+    auto& main = program.Torvmain();
+    main.STROKE = figureOf(txtCustStroke);
+
+    const std::pair<const std::string&, std::string&> makers[] = {
+        {TempCamMfg, main.CamMfg},   {TempPistonMfg, main.PistonMfg}, {TempManMfg, main.ManMfg},
+        {TempHeadMfg, main.HeadMfg}, {TempRodMfg, main.RodMfg}};
+    for (const auto& [flag, maker] : makers)
+        if (flag == "Custom") maker = "Custom";
+
+    CustomHead head = customHead(HEAD, headEntries());
+    main.VCD = singleFigure(head.flowCoefficient);
+    HEAD = head.row;
+    main.HEAD = head.row;
+
+    main.ROD = figureOf(txtCustRod);
+    main.VOLP = figureOf(txtCustDome);
+    main.CH = figureOf(txtCustCH);
+    main.BORE = figureOf(txtCustBore);
+
+    // A cam box left empty keeps the build's cam.
+    CamBoxes cam = camEntries();
+    const std::string* entries[] = {&cam.intakeDuration, &cam.exhaustDuration,
+                                    &cam.intakeLift,     &cam.exhaustLift,
+                                    &cam.intakeCentreLine, &cam.exhaustCentreLine};
+    if (std::none_of(std::begin(entries), std::end(entries), [](auto* e) { return e->empty(); })) {
+        fill(txtCustILift, liftInThousandths(cam.intakeLift));
+        fill(txtCustELift, liftInThousandths(cam.exhaustLift));
+        main.CAM = customCamRow(camEntries(), main.CAM);
+    }
+
+    main.GASKET = figureOf(txtCustGask);
+    main.ROCKER = figureOf(txtCustRatio);
+    main.DECK = figureOf(txtCustDeck);
+
+    main.setEnabled(true);
+    Hide();
+    main.Check_Clearance();
+    main.CheckDeck();
+    main.UpdateSum();
+    setEnabled(false);
+    Unload();
+}
+
+void ms1::btnCustCancel_Click() {
+    setEnabled(false);
+    Hide();
+    Unload();
+    auto& main = program.Torvmain();
+    main.setEnabled(true);
+    main.Show();
+}
+
+NotePanel* ms1::notePanel() {
+    auto& main = program.Torvmain();
+    return main.isLoaded() ? main.frmInfo : nullptr;
+}
+
+void ms1::showPictureNote(const std::string& picture, const std::string& text, bool toFront) {
+    NotePanel* panel = notePanel();
+    if (!panel) return;
+    panel->imgInfo->setVisible(true);
+    panel->lblInfo->setVisible(true);
+    panel->lblInfoRocker->setVisible(false);
+    // Without its picture the note still shows its stock figure.
+    panel->imgInfo->LoadPicture(program.programPath("pics/" + picture));
+    panel->lblInfo->setCaption(text);
+    if (toFront) panel->raise();
+    panel->setVisible(true);
+}
+
+void ms1::txtCustCH_GotFocus() {
+    showPictureNote("helpch.bmp", "Stock Compression Height = \r 1.600 ", true);
+}
+
+void ms1::txtCustDeck_GotFocus() {
+    showPictureNote("help3.bmp", "Stock Deck Height = \r 8.206 ", false);
+}
+
+void ms1::txtCustRod_GotFocus() {
+    showPictureNote("helprod.bmp", "Stock Rod Length = \r 5.090 ", false);
+}
+
+void ms1::txtCustRatio_GotFocus() {
+    NotePanel* panel = notePanel();
+    if (!panel) return;
+    panel->imgInfo->setVisible(false);
+    panel->lblInfoRocker->setVisible(true);
+    panel->lblInfo->setVisible(false);
+    panel->lblInfoRocker->setCaption("Stock Rocker Ratio is: 1.60:1");
+    panel->setVisible(true);
+}
+
+void ms1::hideNote() {
+    if (NotePanel* panel = notePanel()) panel->setVisible(false);
 }
 
 }  // namespace forms

@@ -1,12 +1,52 @@
 #include "main/torvwarning.h"
 
+#include "app/program.h"
+#include "main/torvmain.h"
+#include "platform/label.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace forms {
 
 void torvwarning::createControls(QWidget& window) {
-    window.setWindowTitle("Warning");
-    window.resize(400, 300);
+    window.setWindowFlag(Qt::FramelessWindowHint);
+    window.resize(520, 260);
+
+    auto* layout = new QVBoxLayout(&window);
+    frmWarning = new QGroupBox("WARNING", &window);
+    layout->addWidget(frmWarning);
+    auto* inside = new QVBoxLayout(frmWarning);
+    auto* row = new QHBoxLayout;
+    picDeckWarn = new QLabel(frmWarning);
+    picDeckWarn->setPixmap(QPixmap(QString::fromStdString(program.programPath("pics/deckwarning.bmp"))));
+    Label2 = new Label(frmWarning,
+                       "Your engine's stroke/2, plus its rod length, plus its piston's compression "
+                       "height is greater than your engine's deck height.  You will need to select "
+                       "other parts or extensively modify the current parts for the engine to run "
+                       "properly.");
+    Label2->setWordWrap(true);
+    row->addWidget(picDeckWarn);
+    row->addWidget(Label2, 1);
+    inside->addLayout(row, 1);
+    btnWarnOK = new QPushButton("OK", frmWarning);
+    QObject::connect(btnWarnOK, &QPushButton::clicked, btnWarnOK, [this] { btnWarnOK_Click(); });
+    inside->addWidget(btnWarnOK, 0, Qt::AlignHCenter);
+
+    if (const QWidget* main = program.Torvmain().window())
+        window.move(main->geometry().center() - window.rect().center());
+}
+
+void torvwarning::btnWarnOK_Click() {
+    program.Torvmain().setEnabled(true);
+    setEnabled(false);
+    Hide();
+    Unload();
 }
 
 }  // namespace forms

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPixmap>
 #include <QToolButton>
 #include <string>
 
@@ -10,4 +11,11 @@ public:
     // Loads a bitmap (or any image Qt reads); false, and no picture, when it cannot be read.
     bool LoadPicture(const std::string& path);
     void setBalloonHelp(const std::string& text);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fitPicture();
+    QPixmap picture;
 };

@@ -10,7 +10,9 @@ struct PrinterError : std::runtime_error {
 };
 
 // The system printer as the sheets use it: a page with a user scale (origin top left, y down),
-// a current position, text lines and lines. A job starts with the first drawing call.
+// a current position, text lines and lines. A job starts with the first drawing call; until a
+// Scale, units are twips (1440 to the inch). A line leaves the position at its end point.
+// Ending or abandoning a job returns the position to (0, 0) and the units to twips.
 class SystemPrinter {
 public:
     virtual ~SystemPrinter() = default;
@@ -30,10 +32,22 @@ public:
     virtual void KillDoc() = 0;
 };
 
-// Test double: every call becomes one text line in `calls`; `failOnPrint` makes Print throw.
+// Test double: every call becomes one text line in `calls`:
+//   Scale 640 1024 | CurrentX 25 | CurrentY 580 | Print " 2000 " | Line 40 10 40 450 |
+//   Line 40 75 600 75 &H800000 | EndDoc | KillDoc
+// Numbers in their shortest exact form (137.5, 580, -3); a text between quotes exactly as given,
+// nothing escaped; a colour as &H and upper-case hex of its BBGGRR value (black is &H0).
+// The position moves as on paper, with a fixed text line of 240 twips on a page 15360 twips
+// high: 240 units before any Scale, height / 64 units after Scale(width, height) (16 for 1024).
+// `failOnPrint` makes Print throw PrinterError without recording the call.
 class RecordingPrinter : public SystemPrinter {
 public:
+    struct PrintedText {
+        double x, y;
+        std::string text;
+    };
     std::vector<std::string> calls;
+    std::vector<PrintedText> printed;  // where each text went, in order
     bool failOnPrint = false;
 
     void Scale(double width, double height) override;
@@ -49,7 +63,12 @@ public:
 
     // The texts printed, one per Print call, in order.
     std::vector<std::string> printedTexts() const;
+    // All calls, each followed by a line feed: the form golden files hold.
+    std::string callsText() const;
+
+    static constexpr double lineTwips = 240, pageTwips = 15360;
 
 private:
-    double x = 0, y = 0;
+    void endJob();
+    double x = 0, y = 0, lineHeight = lineTwips;
 };

@@ -1,6 +1,9 @@
 #pragma once
 #include "platform/commondialogs.h"
 
+#include <QString>
+#include <QStringList>
+
 class QtPrinter;
 
 // The file dialogs and the printer dialog on Qt; the printer dialog sets up `printer`.
@@ -14,3 +17,7 @@ public:
 private:
     QtPrinter& printer;
 };
+
+// "engines(*.tvx)|*.tvx|all|*.a;*.b" -> {"engines(*.tvx)", "all (*.a *.b)"}: one Qt name
+// filter per description|pattern pair.
+QStringList qtNameFilters(const std::string& filter);

@@ -6,6 +6,10 @@
 class QPrinter;
 
 // The system printer on Qt: the printer chosen in the printer dialog, or a PDF file.
+// The page is composed in memory and handed to the printer by EndDoc, so that KillDoc can
+// throw it away on any printer (Qt cannot withdraw a page once painted on a printer). The
+// first drawing call checks that the printer can take a job and throws PrinterError if not.
+// Text is a 10 pt fixed-pitch font (the sheets line up columns with blanks).
 class QtPrinter : public SystemPrinter {
 public:
     QtPrinter();
@@ -28,6 +32,9 @@ public:
 
 private:
     struct Job;
+    Job& currentJob();
+    void send(Job& job);
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<Job> job;
+    double x = 0, y = 0;
 };

@@ -13,8 +13,8 @@ private slots:
         Program program(doubles.platform, PROGRAM_FOLDER);
         auto& main = program.Torvmain();
         QCOMPARE(&main, &program.Torvmain());
-        main.BORE = 4.125f;
         main.Show();
+        main.BORE = 4.125f;
         QVERIFY(main.isLoaded());
         QCOMPARE(program.activeForm, &main);
         QVERIFY(main.Unload());

@@ -1,0 +1,44 @@
+// Run with QT_QPA_PLATFORM=offscreen.
+#include "app/program.h"
+#include "dyno/core/dynomodel.h"
+#include "dyno/torvanalysis.h"
+#include "main/torvmain.h"
+#include "platform/platform.h"
+#include "stockbuild.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// One model run of the stock build: every figure and all 51 points. It runs before the Qt
+// application exists: once Qt has started, the processor may be left in a state that slows
+// the core's plain double arithmetic several times over (measure with --benchmark_filter).
+void modelRun(benchmark::State& state) {
+    BuildRecord build;
+    setStockBuild(build);
+    for (auto _ : state) {
+        DynoRun run(build);
+        while (auto point = run.nextPoint()) benchmark::DoNotOptimize(*point);
+    }
+}
+BENCHMARK(modelRun);
+
+// One whole computation of the analysis window: tables, labels, grid and curves drawn.
+void calcAndDraw(benchmark::State& state) {
+    int argc = 1;
+    char name[] = "dynobench";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    TestPlatform doubles;
+    Program program(doubles.platform, ".");
+    setStockBuild(program.Torvmain());
+    forms::torvanalysis& dyno = program.torvanalysis();
+    dyno.Load();
+    for (auto _ : state) dyno.Calc_and_Draw();
+}
+BENCHMARK(calcAndDraw);
+
+}  // namespace
+
+BENCHMARK_MAIN();

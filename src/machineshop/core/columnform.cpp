@@ -1,0 +1,38 @@
+#include "machineshop/core/columnform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+double roundedHalfToEven(double value) {
+    double rounded = std::round(value);
+    if (std::fabs(value - std::trunc(value)) == 0.5) rounded = 2 * std::round(value / 2);
+    return rounded;
+}
+
+}  // namespace
+
+std::string columnFigure(double value, int width, int decimals) {
+    if (std::isnan(value)) value = 0;
+    const double step = std::pow(10.0, -decimals);
+    const int wholeDigits = width - (decimals > 0 ? decimals + 1 : 0);
+    const double highest = std::pow(10.0, wholeDigits) - step;
+    const double lowest = wholeDigits > 1 ? -(std::pow(10.0, wholeDigits - 1) - step) : 0.0;
+    value = std::clamp(value, lowest, highest);
+    const double scale = std::pow(10.0, decimals);
+    value = roundedHalfToEven(value * scale) / scale;
+    if (value == 0) value = 0;  // a zero keeps no sign
+
+    char text[32];
+    std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
+    return text;
+}
+
+float singleFigure(double value) {
+    if (std::isnan(value)) return 0;
+    constexpr double largest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(value, -largest, largest));
+}

@@ -1,0 +1,68 @@
+#include "main/core/summaryfigures.h"
+
+#include "common/core/fixedcolumns.h"
+#include "common/core/numbertext.h"
+
+#include <cmath>
+
+namespace {
+constexpr double pi = 3.1415926;
+
+double chamberVolume(const std::string& head) { return lenientValue(columns(head, 1, 6)); }
+}  // namespace
+
+void setStartupDefaults(BuildRecord& r) {
+    r.enginetype = "Ford 289-302";
+    r.PistonMfg = "Custom";
+    r.RodMfg = "Custom";
+    r.CarbMfg = "Custom";
+    r.CAMADV = 0;
+    r.DECK = 8.206f;
+    r.GASKET = 0.038f;
+    r.ROCKER = 1.6f;
+    r.Stock_Rocker = 1.6f;
+}
+
+float displacement(const BuildRecord& r) {
+    double half = r.BORE / 2.0;
+    double raw = half * half * pi * r.STROKE * 8;
+    return static_cast<float>(lenientValue(cut(numberText(raw), 6)));
+}
+
+double compressionRatio(const BuildRecord& r) {
+    if (r.HEAD.empty() || !(r.CH > 0) || !(r.ROD > 0) || r.enginetype.empty()) return 0;
+    double chamber = chamberVolume(r.HEAD);
+    double height = static_cast<double>(r.GASKET) + r.DECK - r.ROD - r.CH - r.STROKE * 0.5;
+    double halfBore = r.BORE * 0.5;
+    double clearance = halfBore * halfBore * pi * height + (chamber - r.VOLP) * 0.06102;
+    if (clearance == 0) throw RatioError("clearance volume of 0");
+    double ratio = (static_cast<float>(r.CID / 8.0) + clearance) / clearance;
+    if (!std::isfinite(ratio)) throw RatioError("compression ratio out of range");
+    return ratio;
+}
+
+SummaryTexts summaryTexts(const BuildRecord& r, double ratio) {
+    SummaryTexts t;
+    t.sumheader = r.headerstring;
+    t.sumhpipe = r.hpipestring;
+    t.sumcatback = r.catbackstring;
+    t.sumCR = cut(numberText(ratio), 5) + " : 1";
+    t.sumEngType = r.enginetype;
+    t.sumCID = numberText(r.CID);
+    t.sumBore = numberText(r.BORE);
+    t.sumStroke = numberText(r.STROKE);
+    t.summas = r.masstring;
+    t.sumtbcfm = r.tbstring;
+    t.sumCamMFG = r.CamMfg;
+    t.sumCamData = cut(r.CAM, 34);
+    t.sumPistMFG = r.PistonMfg;
+    t.sumPistVol = numberText(r.VOLP) + "cc";
+    t.sumPistCH = numberText(r.CH) + "in";
+    t.sumManData = r.Manifold;
+    t.sumRodL = numberText(r.ROD) + " in";
+    t.SumRodMFG = r.RodMfg;
+    t.sumHeadMFG = r.headstring;
+    t.sumHeadData = numberText(chamberVolume(r.HEAD)) + "cc " + columns(r.HEAD, 18, 21) + "/" +
+                    columns(r.HEAD, 31, 34);
+    return t;
+}

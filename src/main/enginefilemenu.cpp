@@ -1,0 +1,88 @@
+// File, Save and File, Open: the build to and from an engine file.
+#include "app/program.h"
+#include "common/core/numbertext.h"
+#include "main/core/enginefile.h"
+#include "main/torvmain.h"
+#include "platform/label.h"
+#include "platform/platform.h"
+#include "platform/qtext.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace forms {
+
+namespace {
+FileDialogRequest engineFileDialog(const Program& program) {
+    return {"engines(*.tvx)|*.tvx", program.programPath("engine files/"), "", ""};
+}
+}  // namespace
+
+// The new file is written whole before it replaces the old one, so a failed save leaves the
+// previous file, Lfile and lblFile as they were.
+Torvmain::SaveOutcome Torvmain::saveEngineFile() {
+    std::optional<std::string> path =
+        program.platform.dialogs.ShowSave(engineFileDialog(program));
+    if (!path) return SaveOutcome::Cancelled;
+
+    const std::string text = engineFileText(*this);
+    QSaveFile file(qs(*path));
+    bool written = file.open(QIODevice::WriteOnly) &&
+                   file.write(text.data(), static_cast<qint64>(text.size())) ==
+                       static_cast<qint64>(text.size()) &&
+                   file.commit();
+    if (!written) {
+        program.platform.messageBoxes.MsgBox("The file " + *path + " could not be saved.",
+                                             "Error", MsgButtons::OK, MsgIcon::Exclamation);
+        return SaveOutcome::Failed;
+    }
+    Lfile = *path;
+    lblFile->setCaption(Lfile);
+    UpdateSum();
+    return SaveOutcome::Saved;
+}
+
+void Torvmain::mnuSave_Click() { saveEngineFile(); }
+
+void Torvmain::mnuOpen_Click() {
+    // Cancel to New's question skips the reset but opens all the same.
+    if (newBuild() == Proceed::SaveFailed) return;
+    std::optional<std::string> path =
+        program.platform.dialogs.ShowOpen(engineFileDialog(program));
+    if (!path) return;
+    Lfile = *path;
+    lblFile->setCaption(Lfile);
+
+    QFile file(qs(*path));
+    if (!file.open(QIODevice::ReadOnly)) return openFailed();
+    const QByteArray bytes = file.readAll();
+    file.close();
+    std::optional<BuildRecord> read =
+        readEngineFile(std::string(bytes.constData(), bytes.size()), *this);
+    if (!read) return openFailed();
+    static_cast<BuildRecord&>(*this) = *read;
+
+    // Every caption is repainted, since a cancelled New question left the old choices red, and
+    // the cam spec shows the opened cam rather than the one chosen before.
+    for (PartTable table : {PartTable::Mas, PartTable::Tb, PartTable::Intake, PartTable::Head,
+                            PartTable::Cam, PartTable::Rotating})
+        paintCaptions(table, chosenRow(*this, table));
+    lblcamspec->setCaption(CAM);
+    wavfile.clear();
+    btnheader_Click(wholeNumber(headerindex));
+    btnhpipe_Click(wholeNumber(hpipeindex));
+    btncatback_Click(wholeNumber(catbackindex));
+    wavfile = program.programPath("impwrnch.wav");
+    UpdateSum();
+}
+
+void Torvmain::openFailed() {
+    program.platform.messageBoxes.MsgBox(
+        "An error has occured while opening this file.  Please check that the file is a valid "
+        "Torvane Engine Builder data file.",
+        "Error", MsgButtons::OK, MsgIcon::Exclamation);
+    lblFile->setCaption("");
+    Lfile.clear();
+}
+
+}  // namespace forms

@@ -1,0 +1,80 @@
+// The summary update, the deck and valve-clearance checks, and the summary window's opener.
+#include "app/program.h"
+#include "main/core/enginechecks.h"
+#include "main/core/summaryfigures.h"
+#include "main/torvmain.h"
+#include "main/torvsummary.h"
+#include "main/torvwarning.h"
+#include "platform/label.h"
+#include "platform/platform.h"
+
+#include <QGroupBox>
+
+namespace forms {
+
+namespace {
+// The support line the summary update's error names.
+constexpr const char* supportTelephone = "1-800-555-0147";
+}  // namespace
+
+void Torvmain::UpdateSum() {
+    CID = displacement(*this);
+    double ratio = 0;
+    try {
+        ratio = compressionRatio(*this);
+    } catch (const RatioError&) {
+        program.platform.messageBoxes.MsgBox(std::string("Please call Velmora at ") +
+                                                 supportTelephone +
+                                                 " and report this error.  (UpdateSum)",
+                                             "Error", MsgButtons::OK);
+        return;
+    }
+    SummaryTexts t = summaryTexts(*this, ratio);
+    auto& summary = program.torvsummary();
+    summary.Load();
+    summary.sumheader->setCaption(t.sumheader);
+    summary.sumhpipe->setCaption(t.sumhpipe);
+    summary.sumcatback->setCaption(t.sumcatback);
+    summary.sumCR->setCaption(t.sumCR);
+    summary.sumEngType->setCaption(t.sumEngType);
+    summary.sumCID->setCaption(t.sumCID);
+    summary.sumBore->setCaption(t.sumBore);
+    summary.sumStroke->setCaption(t.sumStroke);
+    summary.summas->setCaption(t.summas);
+    summary.sumtbcfm->setCaption(t.sumtbcfm);
+    summary.sumCamMFG->setCaption(t.sumCamMFG);
+    summary.sumCamData->setCaption(t.sumCamData);
+    summary.sumPistMFG->setCaption(t.sumPistMFG);
+    summary.sumPistVol->setCaption(t.sumPistVol);
+    summary.sumPistCH->setCaption(t.sumPistCH);
+    summary.sumManData->setCaption(t.sumManData);
+    summary.sumRodL->setCaption(t.sumRodL);
+    summary.SumRodMFG->setCaption(t.SumRodMFG);
+    summary.sumHeadMFG->setCaption(t.sumHeadMFG);
+    summary.sumHeadData->setCaption(t.sumHeadData);
+}
+
+void Torvmain::CheckDeck() {
+    if (!pistonAboveDeck(*this)) return;
+    setEnabled(false);
+    auto& warning = program.torvwarning();
+    warning.setEnabled(true);
+    warning.Show();
+}
+
+void Torvmain::Check_Clearance() {
+    if (!isLoaded() || !valveClearanceAtRisk(*this)) return;
+    frmWarnCollide->show();
+    frmWarnCollide->raise();
+}
+
+void Torvmain::btnWarnCollide_Click() { frmWarnCollide->hide(); }
+
+void Torvmain::Command3_Click() {
+    UpdateSum();
+    program.torvsummary().Show();
+}
+
+void Torvmain::mnuactive_Click() { Command3_Click(); }
+
+}  // namespace forms

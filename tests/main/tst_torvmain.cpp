@@ -1,0 +1,410 @@
+// The main window through its handlers: start-up, part clicks, New, Exit, Save and Open.
+#include "app/program.h"
+#include "main/torvmain.h"
+#include "main/torvsummary.h"
+#include "main/torvwarning.h"
+#include "main/zeroclearance.h"
+#include "platform/label.h"
+#include "platform/platform.h"
+
+#include <QAction>
+#include <QFile>
+#include <QGroupBox>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+struct Running {
+    TestPlatform doubles;
+    Program program{doubles.platform, PROGRAM_FOLDER};
+    forms::Torvmain& main = program.Torvmain();
+    Running() { main.Show(); }
+};
+
+const QColor red(255, 0, 0), black(0, 0, 0);
+
+QColor colour(const Label* caption) { return caption->palette().color(QPalette::WindowText); }
+
+// The one red caption of a table, or -1 when none or several are red.
+template <std::size_t N>
+int redCaption(const std::array<Label*, N>& captions) {
+    int found = -1;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (colour(captions[i]) == red) {
+            if (found >= 0) return -1;
+            found = static_cast<int>(i);
+        } else if (colour(captions[i]) != black) {
+            return -1;
+        }
+    }
+    return found;
+}
+
+std::vector<int> redCaptions(forms::Torvmain& m) {
+    return {redCaption(m.lblmas),    redCaption(m.lbltb),     redCaption(m.lblintake),
+            redCaption(m.lblhead),   redCaption(m.lblcamshaft), redCaption(m.lbl302),
+            redCaption(m.lblheader), redCaption(m.lblhpipe),  redCaption(m.lblcatback)};
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString writeFile(const QTemporaryDir& dir, const char* name, const QByteArray& bytes) {
+    QString path = dir.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+    return path;
+}
+
+QByteArray stockFile() { return fileBytes(TEST_DATA "/stock.tvx"); }
+
+QByteArray replaced(QByteArray text, const char* from, const char* to) {
+    return text.replace(text.indexOf(from), qstrlen(from), to);
+}
+}  // namespace
+
+class TorvmainTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startUpLoadsTheStockBuildSilently() {
+        Running run;
+        auto& m = run.main;
+        QCOMPARE(m.startupComplete, 1.0f);
+        QCOMPARE(m.enginetype, std::string("Ford 289-302"));
+        QCOMPARE(m.CarbMfg + m.PistonMfg + m.RodMfg, std::string("CustomCustomCustom"));
+        QCOMPARE(m.DECK, 8.206f);
+        QCOMPARE(m.GASKET, 0.038f);
+        QCOMPARE(m.ROCKER, 1.6f);
+        QCOMPARE(m.Stock_Rocker, 1.6f);
+        QCOMPARE(m.BORE, 4.f);
+        QCOMPARE(m.CAM, std::string(" 214/204   444/444   116/116   116    HR"));
+        QCOMPARE(m.HEAD, std::string("  64.0 cc        1.78         1.45             .555"));
+        QCOMPARE(m.Manifold, std::string("Ford Stock"));
+        QCOMPARE(m.tbCFM, 530.f);
+        QCOMPARE(m.catbackstring, std::string("Stock"));
+        QCOMPARE(m.CID, 0.f);
+        QCOMPARE(m.wavfile, run.program.programPath("impwrnch.wav"));
+        QVERIFY(run.doubles.sound.played.empty());
+        QVERIFY(m.mnuimpact->isChecked() && m.mnurev->isChecked() && !m.mnuOptBase->isChecked());
+        QCOMPARE(redCaptions(m), std::vector<int>(9, 0));
+        QCOMPARE(m.lblcamspec->Caption(), m.CAM);
+        QCOMPARE(m.TabStrip1->currentIndex(), 7);
+        QVERIFY(m.Frmprod[8]->isVisible() && !m.Frmprod[1]->isVisible());
+        QVERIFY(!m.frmWarnCollide->isVisible());
+    }
+
+    void partClickPlaysAndMarksItsCaption() {
+        Running run;
+        auto& m = run.main;
+        m.btn302_Click(4);
+        QCOMPARE(m.BORE, 4.03f);
+        QCOMPARE(m.index302, std::int16_t(4));
+        QCOMPARE(redCaption(m.lbl302), 4);
+        QCOMPARE(m.CID, 0.f);  // the summary waits for its update
+        m.btncamshaft_Click(9);
+        QCOMPARE(m.lblcamspec->Caption(), std::string(" 220/226   480/480   112/112   112    HR"));
+        QCOMPARE(m.CamMfg, std::string("Steeda"));
+        QCOMPARE(run.doubles.sound.played,
+                 std::vector<std::string>(2, run.program.programPath("impwrnch.wav")));
+        m.mnuimpact_Click();
+        m.btnheader_Click(3);
+        QCOMPARE(run.doubles.sound.played.size(), std::size_t(2));
+        QCOMPARE(redCaption(m.lblheader), 3);
+        QCOMPARE(m.headerstring, std::string("Long Tube"));
+    }
+
+    void menuSelectsItsTab() {
+        Running run;
+        run.main.pinfo2_Click(6);
+        QCOMPARE(run.main.TabStrip1->currentIndex(), 4);
+        QVERIFY(run.main.Frmprod[5]->isVisible() && !run.main.Frmprod[8]->isVisible());
+        run.main.pinfo_Click(2);
+        QVERIFY(run.main.Frmprod[1]->isVisible());
+    }
+
+    void displayCombinationShowsTheSummary() {
+        Running run;
+        run.main.Command3_Click();
+        auto& summary = run.program.torvsummary();
+        QVERIFY(summary.Visible());
+        QVERIFY(run.main.Enabled());
+        QCOMPARE(run.main.CID, 301.5f);
+        QCOMPARE(summary.sumCID->Caption(), std::string(" 301.5"));
+        QCOMPARE(summary.sumCR->Caption(), std::string(" 8.90 : 1"));
+        QCOMPARE(summary.sumHeadData->Caption(), std::string(" 64cc 1.78/1.45"));
+        QCOMPARE(summary.sumFile->Caption(), std::string());
+    }
+
+    void summaryUpdateFailureKeepsTheLabels() {
+        Running run;
+        auto& m = run.main;
+        m.UpdateSum();
+        m.btn302_Click(1);
+        setNoClearanceVolume(m);
+        m.UpdateSum();
+        QCOMPARE(run.doubles.messageBoxes.shown.size(), std::size_t(1));
+        QCOMPARE(run.doubles.messageBoxes.shown[0].title, std::string("Error"));
+        QVERIFY(run.doubles.messageBoxes.shown[0].text.starts_with("Please call Velmora at "));
+        QVERIFY(run.doubles.messageBoxes.shown[0].text.ends_with(" and report this error.  (UpdateSum)"));
+        QCOMPARE(m.CID, 306.1f);
+        QCOMPARE(run.program.torvsummary().sumCID->Caption(), std::string(" 301.5"));
+    }
+
+    void checksShowTheirWarnings() {
+        Running run;
+        auto& m = run.main;
+        m.btn302_Click(3);
+        m.CheckDeck();
+        QVERIFY(m.Enabled());
+        m.STROKE = 3.3f;
+        m.CheckDeck();
+        QVERIFY(!m.Enabled());
+        QVERIFY(run.program.torvwarning().Visible());
+        run.program.torvwarning().btnWarnOK_Click();
+        QVERIFY(m.Enabled());
+        QVERIFY(!run.program.torvwarning().isLoaded());
+
+        m.ROCKER = 1.7f;
+        m.Check_Clearance();
+        QVERIFY(m.frmWarnCollide->isVisible());
+        m.btnWarnCollide_Click();
+        QVERIFY(!m.frmWarnCollide->isVisible());
+    }
+
+    // New and Exit ask first; Yes saves, Cancel changes nothing.
+    void newAndExitAskToSave_data() {
+        QTest::addColumn<bool>("exit");
+        QTest::addColumn<MsgAnswer>("answer");
+        QTest::addColumn<bool>("goesOn");
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("New, Yes") << false << MsgAnswer::Yes << true << true;
+        QTest::newRow("New, No") << false << MsgAnswer::No << true << false;
+        QTest::newRow("New, Cancel") << false << MsgAnswer::Cancel << false << false;
+        QTest::newRow("Exit, Yes") << true << MsgAnswer::Yes << true << true;
+        QTest::newRow("Exit, No") << true << MsgAnswer::No << true << false;
+        QTest::newRow("Exit, Cancel") << true << MsgAnswer::Cancel << false << false;
+    }
+    void newAndExitAskToSave() {
+        QFETCH(bool, exit);
+        QFETCH(MsgAnswer, answer);
+        QFETCH(bool, goesOn);
+        QFETCH(bool, saves);
+        QTemporaryDir dir;
+        Running run;
+        auto& m = run.main;
+        m.Lfile = "earlier.tvx";
+        m.btn302_Click(4);
+        run.doubles.messageBoxes.answers = {answer};
+        const QString path = dir.filePath("kept.tvx");
+        run.doubles.dialogs.saveAnswers = {path.toStdString()};
+        exit ? m.mnuExit_Click() : m.mnuNew_Click();
+
+        const auto& shown = run.doubles.messageBoxes.shown;
+        QCOMPARE(shown.size(), std::size_t(1));
+        QCOMPARE(shown[0].title, std::string("Warning"));
+        QCOMPARE(shown[0].buttons, MsgButtons::YesNoCancel);
+        QCOMPARE(shown[0].icon, MsgIcon::Exclamation);
+        QCOMPARE(shown[0].text, std::string(exit ? "Do you wish to save your work before ending?"
+                                                 : "Would you like to save the current data "
+                                                   "before opening a new file?"));
+        QCOMPARE(QFile::exists(path), saves);
+        if (exit) {
+            QCOMPARE(run.program.hasEnded(), goesOn);
+            QCOMPARE(m.isLoaded(), !goesOn);
+            QCOMPARE(m.startupComplete, goesOn ? 0.f : 1.f);
+            return;
+        }
+        QCOMPARE(m.BORE, goesOn ? 4.f : 4.03f);
+        QCOMPARE(redCaption(m.lbl302), goesOn ? 0 : 4);
+        QCOMPARE(m.Lfile, saves ? path.toStdString() : std::string("earlier.tvx"));
+        QCOMPARE(m.lblFile->Caption(), std::string());
+        QCOMPARE(run.program.torvsummary().isLoaded(), goesOn);
+        if (goesOn) QCOMPARE(run.program.torvsummary().sumCR->Caption(), std::string(" 8.90 : 1"));
+    }
+
+    void closeBoxRunsExit() {
+        Running run;
+        run.doubles.messageBoxes.answers = {MsgAnswer::Cancel};
+        run.main.window()->close();
+        QVERIFY(run.main.isLoaded());
+        QVERIFY(!run.program.hasEnded());
+        run.doubles.messageBoxes.answers = {MsgAnswer::No};
+        run.main.window()->close();
+        QVERIFY(!run.main.isLoaded());
+        QVERIFY(run.program.hasEnded());
+        QCOMPARE(run.doubles.printer.calls.back(), std::string("KillDoc"));
+    }
+
+    void exitWithoutEngineTypeAsksNothing() {
+        Running run;
+        run.main.enginetype.clear();
+        run.main.mnuExit_Click();
+        QVERIFY(run.doubles.messageBoxes.shown.empty());
+        QVERIFY(run.program.hasEnded());
+    }
+
+    void failedSaveStopsExitAndKeepsTheFile() {
+        QTemporaryDir dir;
+        Running run;
+        auto& m = run.main;
+        m.Lfile = "earlier.tvx";
+        m.lblFile->setCaption("earlier.tvx");
+        run.doubles.messageBoxes.answers = {MsgAnswer::Yes};
+        run.doubles.dialogs.saveAnswers = {dir.filePath("no such folder/build.tvx").toStdString()};
+        m.mnuExit_Click();
+        QVERIFY(!run.program.hasEnded());
+        QVERIFY(m.isLoaded());
+        QCOMPARE(run.doubles.messageBoxes.shown.size(), std::size_t(2));
+        QCOMPARE(run.doubles.messageBoxes.shown[1].title, std::string("Error"));
+        QCOMPARE(m.Lfile, std::string("earlier.tvx"));
+        QCOMPARE(m.lblFile->Caption(), std::string("earlier.tvx"));
+
+        // A cancelled save dialog lets the exit go on.
+        run.doubles.messageBoxes.answers = {MsgAnswer::Yes};
+        m.mnuExit_Click();
+        QVERIFY(run.program.hasEnded());
+    }
+
+    void savedStockBuildIsTheStockFile() {
+        QTemporaryDir dir;
+        Running run;
+        run.main.Command3_Click();
+        const QString path = dir.filePath("stock.tvx");
+        run.doubles.dialogs.saveAnswers = {path.toStdString()};
+        run.main.mnuSave_Click();
+        QCOMPARE(fileBytes(path), stockFile());
+        QCOMPARE(run.main.Lfile, path.toStdString());
+        QCOMPARE(run.main.lblFile->Caption(), path.toStdString());
+        const FileDialogRequest& asked = run.doubles.dialogs.saved.at(0);
+        QCOMPARE(asked.filter, std::string("engines(*.tvx)|*.tvx"));
+        QCOMPARE(asked.initialFolder, run.program.programPath("engine files/"));
+    }
+
+    void saveAndOpenRoundTrip() {
+        QTemporaryDir dir;
+        Running run;
+        auto& m = run.main;
+        m.btn302_Click(4);
+        m.btncamshaft_Click(11);
+        m.btnhead_Click(8);
+        m.btnintake_Click(9);
+        m.btnmas_Click(2);
+        m.btntb_Click(3);
+        m.btnhpipe_Click(3);
+        m.btncatback_Click(1);
+        m.PistonMfg = "JE";
+        m.DECK = 8.2f;
+        const std::string path = dir.filePath("custom.tvx").toStdString();
+        run.doubles.dialogs.saveAnswers = {path};
+        m.mnuSave_Click();
+        const std::vector<int> chosen = redCaptions(m);
+
+        run.doubles.messageBoxes.answers = {MsgAnswer::No};
+        run.doubles.dialogs.openAnswers = {path};
+        m.mnuOpen_Click();
+        QCOMPARE(redCaptions(m), chosen);
+        QCOMPARE(m.lblcamspec->Caption(), std::string(" 221/223   509/509   102/112   107    HR"));
+        QCOMPARE(m.BORE, 4.03f);
+        QCOMPARE(m.PistonMfg, std::string("JE"));
+        QCOMPARE(m.DECK, 8.2f);
+        QCOMPARE(m.hpipe, 0.28f);
+        QCOMPARE(m.catbackstring, std::string("Dynomax Super Turbo"));
+        QCOMPARE(m.Lfile, path);
+        QCOMPARE(m.lblFile->Caption(), path);
+        QCOMPARE(m.wavfile, run.program.programPath("impwrnch.wav"));
+        QCOMPARE(run.program.torvsummary().sumCID->Caption(), std::string(" 346.9"));
+    }
+
+    void opensEveryFormOfTheFile_data() {
+        QTest::addColumn<QByteArray>("file");
+        const QByteArray stock = stockFile();
+        QByteArray oneLine = stock;
+        oneLine.replace("\r\n", ",");
+        QTest::newRow("ten lines") << stock;
+        QTest::newRow("one line") << oneLine;
+        QTest::newRow("text in the empty field")
+            << replaced(stock, "\"\",.038,,\"\"", "\"\",.038,\"anything\",\"\"");
+    }
+    void opensEveryFormOfTheFile() {
+        QFETCH(QByteArray, file);
+        QTemporaryDir dir;
+        Running run;
+        run.main.btn302_Click(2);
+        run.doubles.messageBoxes.answers = {MsgAnswer::Cancel};  // no reset, opens all the same
+        run.doubles.dialogs.openAnswers = {writeFile(dir, "x.tvx", file).toStdString()};
+        run.main.mnuOpen_Click();
+        QCOMPARE(run.doubles.messageBoxes.shown.size(), std::size_t(1));
+        QCOMPARE(run.main.BORE, 4.f);
+        QCOMPARE(run.main.CID, 301.5f);
+        QCOMPARE(run.main.HEAD, std::string("  64.0 cc        1.78         1.45             .555"));
+        QCOMPARE(redCaptions(run.main), std::vector<int>(9, 0));
+    }
+
+    void opensTheSavedHeaderRow() {
+        QTemporaryDir dir;
+        Running run;
+        QByteArray file = replaced(stockFile(), "\r\n0,0,0\r\n0,0,0\r\n", "\r\n3,0,0\r\n0,0,0\r\n");
+        run.doubles.messageBoxes.answers = {MsgAnswer::No};
+        run.doubles.dialogs.openAnswers = {writeFile(dir, "x.tvx", file).toStdString()};
+        run.main.mnuOpen_Click();
+        QCOMPARE(run.main.headerstring, std::string("Long Tube"));
+        QCOMPARE(run.main.header, 0.30f);
+        QCOMPARE(redCaption(run.main.lblheader), 3);
+        QVERIFY(run.doubles.sound.played.empty());
+    }
+
+    void invalidFileLeavesTheStockBuild_data() {
+        QTest::addColumn<QByteArray>("file");
+        const QByteArray stock = replaced(stockFile(), "4,3\r\n", "4.03,3.4\r\n");
+        QTest::newRow("ends after line 9") << stock.left(stock.indexOf("0,0,0,\"OEM\""));
+        QTest::newRow("row outside its table") << replaced(stock, "0,0,0,\"OEM\"", "0,0,5,\"OEM\"");
+        QTest::newRow("number field not a number") << replaced(stock, "-3,1.6", "-3,1.6.6");
+    }
+    void invalidFileLeavesTheStockBuild() {
+        QFETCH(QByteArray, file);
+        QTemporaryDir dir;
+        Running run;
+        run.main.Lfile = "earlier.tvx";
+        run.main.btn302_Click(3);
+        run.doubles.messageBoxes.answers = {MsgAnswer::No};
+        run.doubles.dialogs.openAnswers = {writeFile(dir, "bad.tvx", file).toStdString()};
+        run.main.mnuOpen_Click();
+        const auto& shown = run.doubles.messageBoxes.shown;
+        QCOMPARE(shown.size(), std::size_t(2));
+        QCOMPARE(shown[1].text, std::string("An error has occured while opening this file.  Please "
+                                            "check that the file is a valid Torvane Engine Builder "
+                                            "data file."));
+        QCOMPARE(shown[1].title, std::string("Error"));
+        QCOMPARE(run.main.Lfile, std::string());
+        QCOMPARE(run.main.lblFile->Caption(), std::string());
+        QCOMPARE(run.main.BORE, 4.f);
+        QCOMPARE(run.main.headstring, std::string("OEM"));
+        QCOMPARE(redCaptions(run.main), std::vector<int>(9, 0));
+    }
+
+    void cancelledOpenKeepsLfile() {
+        Running run;
+        run.main.Lfile = "earlier.tvx";
+        run.doubles.messageBoxes.answers = {MsgAnswer::No};
+        run.main.mnuOpen_Click();
+        QCOMPARE(run.main.Lfile, std::string("earlier.tvx"));
+        QCOMPARE(run.doubles.messageBoxes.shown.size(), std::size_t(1));
+    }
+
+    void baselineLockToggles() {
+        Running run;
+        run.main.mnuoptbase_Click();
+        QVERIFY(run.main.Baseline_Fixed && run.main.mnuOptBase->isChecked());
+        run.doubles.messageBoxes.answers = {MsgAnswer::No};
+        run.main.mnuNew_Click();
+        QVERIFY(run.main.Baseline_Fixed);
+        run.main.mnuoptbase_Click();
+        QVERIFY(!run.main.Baseline_Fixed && !run.main.mnuOptBase->isChecked());
+    }
+};
+
+QTEST_MAIN(TorvmainTest)
+#include "tst_torvmain.moc"

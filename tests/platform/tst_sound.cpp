@@ -1,0 +1,172 @@
+#include "platform/core/wavfile.h"
+#include "platform/sound.h"
+
+#include <alsa/asoundlib.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void put(Bytes& out, std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) out.push_back(std::uint8_t(value >> (8 * i)));
+}
+
+Bytes chunk(const char* tag, const Bytes& body) {
+    Bytes out(tag, tag + 4);
+    put(out, std::uint32_t(body.size()), 4);
+    out.insert(out.end(), body.begin(), body.end());
+    if (body.size() % 2) out.push_back(0);
+    return out;
+}
+
+Bytes fmtChunk(int format, int channels, int rate, int bits) {
+    Bytes body;
+    put(body, format, 2);
+    put(body, channels, 2);
+    put(body, rate, 4);
+    put(body, rate * channels * bits / 8, 4);
+    put(body, channels * bits / 8, 2);
+    put(body, bits, 2);
+    return chunk("fmt ", body);
+}
+
+Bytes riff(std::initializer_list<Bytes> chunks) {
+    Bytes body{'W', 'A', 'V', 'E'};
+    for (const Bytes& c : chunks) body.insert(body.end(), c.begin(), c.end());
+    return chunk("RIFF", body);
+}
+
+Bytes silence(std::size_t bytes) { return Bytes(bytes, 0); }
+
+QString writeFile(const QTemporaryDir& dir, const char* name, const Bytes& bytes) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    return path;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<std::uint8_t>)
+
+class SoundTest : public QObject {
+    Q_OBJECT
+private slots:
+    void readsFormatAndFrames_data() {
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("bits");
+        QTest::newRow("mono 8-bit 11025") << 1 << 11025 << 8;
+        QTest::newRow("mono 16-bit 22050") << 1 << 22050 << 16;
+        QTest::newRow("stereo 16-bit 44100") << 2 << 44100 << 16;
+        QTest::newRow("stereo 8-bit 8000") << 2 << 8000 << 8;
+    }
+    void readsFormatAndFrames() {
+        QFETCH(int, channels);
+        QFETCH(int, rate);
+        QFETCH(int, bits);
+        const int frames = 301;
+        // A list chunk of odd length before the sound data must be stepped over with its pad byte.
+        const Bytes wav = riff({fmtChunk(1, channels, rate, bits), chunk("LIST", silence(7)),
+                                chunk("data", silence(std::size_t(frames) * channels * bits / 8))});
+        QTemporaryDir dir;
+        const auto sound = readWav(writeFile(dir, "test.wav", wav).toStdString());
+        QVERIFY(sound);
+        QCOMPARE(sound->channels, channels);
+        QCOMPARE(sound->sampleRate, rate);
+        QCOMPARE(sound->bitsPerSample, bits);
+        QCOMPARE(sound->frames(), std::size_t(frames));
+    }
+
+    void writtenSoundReadsBackSampleForSample() {
+        const std::vector<std::int16_t> samples{0, 1, -1, 32767, -32768, 1234};
+        const auto sound = parseWav(wavBytes(monoSound16(samples, 22050)));
+        QVERIFY(sound);
+        QCOMPARE(sound->frames(), samples.size());
+        const std::uint8_t* d = sound->data.data();
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            QCOMPARE(std::int16_t(d[2 * i] | (d[2 * i + 1] << 8)), samples[i]);
+    }
+
+    void keepsTheWholeFramesOfDataCutShort() {
+        Bytes wav = riff({fmtChunk(1, 2, 22050, 16), chunk("data", silence(400))});
+        wav.resize(wav.size() - 390); // ten bytes of sound left: two whole stereo frames
+        const auto sound = parseWav(wav);
+        QVERIFY(sound);
+        QCOMPARE(sound->frames(), std::size_t(2));
+    }
+
+    void rejectsWhatIsNotPlayablePcm_data() {
+        QTest::addColumn<Bytes>("bytes");
+        const Bytes good = riff({fmtChunk(1, 1, 22050, 16), chunk("data", silence(64))});
+        QTest::newRow("empty") << Bytes{};
+        QTest::newRow("text") << Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '\n'};
+        QTest::newRow("cut inside the header") << Bytes(good.begin(), good.begin() + 30);
+        QTest::newRow("RIFF but not WAVE") << [&] { Bytes b = good; b[8] = 'A'; return b; }();
+        QTest::newRow("float samples") << riff({fmtChunk(3, 1, 22050, 32), chunk("data", silence(64))});
+        QTest::newRow("24-bit") << riff({fmtChunk(1, 1, 22050, 24), chunk("data", silence(66))});
+        QTest::newRow("six channels") << riff({fmtChunk(1, 6, 22050, 16), chunk("data", silence(60))});
+        QTest::newRow("rate 0") << riff({fmtChunk(1, 1, 0, 16), chunk("data", silence(64))});
+        QTest::newRow("data before format") << riff({chunk("data", silence(64)), fmtChunk(1, 1, 22050, 16)});
+        QTest::newRow("no data") << riff({fmtChunk(1, 1, 22050, 16)});
+        QTest::newRow("chunk longer than the file") << [] {
+            Bytes b = riff({chunk("LIST", silence(4)), fmtChunk(1, 1, 22050, 16), chunk("data", silence(64))});
+            b[16] = b[17] = b[18] = b[19] = 0xFF; // the list chunk claims 4 GiB
+            return b;
+        }();
+    }
+    void rejectsWhatIsNotPlayablePcm() {
+        QFETCH(Bytes, bytes);
+        QVERIFY(!parseWav(bytes));
+    }
+
+    void readingAMissingFileGivesNothing() {
+        QVERIFY(!readWav("/nonexistent/folder/impwrnch.wav"));
+    }
+
+    // Without a sound device these return at once; with one, the wrench plays to its end.
+    void playSoundReturnsForMissingBadAndGoodFiles() {
+        QTemporaryDir dir;
+        AlsaSound sound;
+        sound.PlaySound("/nonexistent/folder/impwrnch.wav");
+        sound.PlaySound(writeFile(dir, "text.wav", {'n', 'o', 't', ' ', 'a', ' ', 's', 'o', 'u', 'n', 'd'}).toStdString());
+        sound.PlaySound(PROGRAM_FOLDER "/impwrnch.wav");
+    }
+
+    // A default device that records to a file shows that every frame reaches the device.
+    void playsEveryFrameToTheDefaultDevice_data() {
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("bits");
+        QTest::newRow("mono 16-bit") << 1 << 16;
+        QTest::newRow("stereo 8-bit") << 2 << 8;
+    }
+    void playsEveryFrameToTheDefaultDevice() {
+        QFETCH(int, channels);
+        QFETCH(int, bits);
+        QTemporaryDir home;
+        const QString recording = home.filePath("played.raw");
+        QFile config(home.filePath(".asoundrc"));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write(QString("pcm.!default { type file slave.pcm \"null\" file \"%1\" format \"raw\" }\n").arg(recording).toUtf8());
+        config.close();
+        qputenv("HOME", home.path().toUtf8());
+        snd_config_update_free_global(); // the next open reads the configuration afresh
+
+        Bytes samples;
+        for (int i = 0; i < 4410 * channels * bits / 8; ++i) samples.push_back(std::uint8_t(i * 7));
+        const QString wav = writeFile(home, "tone.wav", riff({fmtChunk(1, channels, 22050, bits), chunk("data", samples)}));
+        AlsaSound().PlaySound(wav.toStdString());
+
+        QFile played(recording);
+        QVERIFY(played.open(QIODevice::ReadOnly));
+        const QByteArray bytes = played.readAll();
+        QCOMPARE(Bytes(bytes.begin(), bytes.end()), samples);
+    }
+};
+
+QTEST_MAIN(SoundTest)
+#include "tst_sound.moc"
