@@ -16,7 +16,7 @@ void designWindow(QWidget& window, const char* caption, int width, int height) {
     QFont font = window.font();
     font.setFamilies({"Microsoft Sans Serif", "Arial", "Liberation Sans", "Nimbus Sans",
                       "Helvetica", font.family()});
-    font.setPointSize(8);
+    font.setPointSizeF(8.25);
     window.setFont(font);
 }
 

@@ -199,6 +199,12 @@ private slots:
         QVERIFY(session.messages().empty());
     }
 
+    void injectorShowsItsHelpText() {
+        Session session;
+        openCalculator(session, 0);
+        QVERIFY(session.program.injector().txtboxinjector->toPlainText().contains("lb/hr"));
+    }
+
     void injectorWithoutItsHelpFileOpensWithAnEmptyHelpBox() {
         TestPlatform doubles;
         Program program(doubles.platform, QDir::tempPath().toStdString() + "/no such folder");
