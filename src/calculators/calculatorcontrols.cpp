@@ -1,5 +1,6 @@
 #include "calculators/calculatorcontrols.h"
 
+#include "platform/designfont.h"
 #include "platform/label.h"
 #include "platform/twips.h"
 
@@ -12,12 +13,7 @@
 void designWindow(QWidget& window, const char* caption, int width, int height) {
     window.setWindowTitle(caption);
     window.setFixedSize(twips(width), twips(height));
-    // The layout is drawn for a narrow sans-serif type; the system's own comes last.
-    QFont font = window.font();
-    font.setFamilies({"Microsoft Sans Serif", "Arial", "Liberation Sans", "Nimbus Sans",
-                      "Helvetica", font.family()});
-    font.setPointSizeF(8.25);
-    window.setFont(font);
+    window.setFont(designFont());
 }
 
 Label* label(QWidget& window, std::string_view caption, int left, int top, int width, int height) {

@@ -4,7 +4,7 @@
 #include "camtools/core/camrow.h"
 #include "camtools/reloadtrigger.h"
 #include "common/armedtextbox.h"
-#include "machineshop/designfont.h"
+#include "platform/designfont.h"
 #include "main/companionplacement.h"
 #include "main/torvmain.h"
 #include "platform/colours.h"

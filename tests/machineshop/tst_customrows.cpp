@@ -1,4 +1,4 @@
-#include "machineshop/core/columnform.h"
+#include "common/core/columnform.h"
 #include "machineshop/core/customcam.h"
 #include "machineshop/core/customhead.h"
 
