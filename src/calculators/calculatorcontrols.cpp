@@ -37,7 +37,12 @@ Label* boldLabel(QWidget& window, std::string_view caption, double pointSize, in
 Label* rowMark(QWidget& window, std::string_view caption, int left, int top) {
     Label* mark = label(window, caption, left, top, 255, 255);
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSizeF(mark->font().pointSizeF());
+    // The window's type may be sized in pixels or in points; the mark keeps that size.
+    const QFont windowType = mark->font();
+    if (windowType.pixelSize() > 0)
+        font.setPixelSize(windowType.pixelSize());
+    else
+        font.setPointSizeF(windowType.pointSizeF());
     mark->setFont(font);
     return mark;
 }
