@@ -16,9 +16,10 @@ void setMousePointer(QWidget* widget, MousePointer pointer) {
 FormWindow::FormWindow(Form& form) : QWidget(nullptr, Qt::Window), form(form) {}
 
 void FormWindow::closeEvent(QCloseEvent* event) {
-    // The Form decides: it may cancel, or unload (which destroys this widget later).
+    // The Form decides: it may cancel, or unload (which destroys this widget later). A disabled
+    // window, such as the main window under a tool window, takes no close request at all.
     event->ignore();
-    form.closeRequested();
+    if (isEnabled()) form.closeRequested();
 }
 
 void FormWindow::changeEvent(QEvent* event) {

@@ -10,10 +10,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -38,6 +41,24 @@ Form& openCalculator(Session& session, int which) {
     case 0: session.main.btninjector_Click(); return session.program.injector();
     case 1: session.main.btndtc_Click(); return session.program.mspeedcalc();
     default: session.main.btnet_Click(); return session.program.quartercalc();
+    }
+}
+
+// The row marks "A:", "B:", ... of calculator `which`.
+std::vector<Label*> rowMarks(Session& session, int which) {
+    switch (which) {
+    case 0: {
+        forms::injector& calc = session.program.injector();
+        return {calc.Label2, calc.Label3};
+    }
+    case 1: {
+        forms::mspeedcalc& calc = session.program.mspeedcalc();
+        return {calc.Label1, calc.Label2, calc.Label3, calc.Label4};
+    }
+    default: {
+        forms::quartercalc& calc = session.program.quartercalc();
+        return {calc.lbla, calc.lblb};
+    }
     }
 }
 
@@ -74,12 +95,35 @@ private slots:
         QVERIFY(!session.main.Enabled());
         QVERIFY(calculator.Visible());
         QVERIFY(calculator.Enabled());
+        // Over the main window and kept above it, which takes no close request meanwhile.
+        QVERIFY(session.main.window()->geometry().contains(
+            calculator.window()->geometry().center()));
+        QCOMPARE(calculator.window()->windowHandle()->transientParent(),
+                 session.main.window()->windowHandle());
+        session.main.window()->close();
+        QVERIFY(session.main.isLoaded());
+        QVERIFY(calculator.Visible());
 
         QVERIFY(calculator.window()->close() || !calculator.isLoaded());
         QVERIFY(!calculator.isLoaded());
         QVERIFY(session.main.Enabled());
         QVERIFY(session.main.Visible());
         QVERIFY(session.messages().empty());
+    }
+
+    void rowMarksInFixedPitchAtTheWindowsSize_data() {
+        calculatorHoldsTheMainWindowUntilClosed_data();
+    }
+    void rowMarksInFixedPitchAtTheWindowsSize() {
+        QFETCH(int, which);
+        Session session;
+        Form& calculator = openCalculator(session, which);
+        const QFontInfo windowType(calculator.window()->font());
+        for (Label* mark : rowMarks(session, which)) {
+            const QFontMetrics pitch(mark->font());
+            QCOMPARE(pitch.horizontalAdvance('i'), pitch.horizontalAdvance('W'));
+            QCOMPARE(QFontInfo(mark->font()).pixelSize(), windowType.pixelSize());
+        }
     }
 
     void injectorReopensWithItsDesignValues() {
