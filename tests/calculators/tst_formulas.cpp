@@ -181,6 +181,8 @@ private slots:
         QTest::addColumn<double>("a");
         QTest::addColumn<double>("b");
         QTest::newRow("horsepower, zero elapsed time") << 0 << 3200.0 << 0.0;
+        // The cube of the elapsed time overflows: no real result, not 0 hp.
+        QTest::newRow("horsepower, elapsed time out of range") << 0 << 3200.0 << 1e200;
         QTest::newRow("trap speed, zero weight") << 1 << 0.0 << 366.0;
         QTest::newRow("elapsed time, zero horsepower") << 2 << 3200.0 << 0.0;
         QTest::newRow("trap speed, negative quotient") << 1 << 3200.0 << -366.0;

@@ -42,7 +42,7 @@ QuarterMilePrompts quarterMilePrompts(int calcindex) {
 
 std::optional<std::string> quarterMileAnswer(int calcindex, double a, double b) {
     switch (calcindex) {
-    case 0: return answer(a / std::pow(b / timeFactor, 3), 5, "hp.");
+    case 0: return answer(a / real(std::pow(b / timeFactor, 3)), 5, "hp.");
     case 1: return answer(speedFactor * cubeRoot(real(b / a)), 5, "mph.");
     case 2: return answer(timeFactor * cubeRoot(real(a / b)), 4, "sec.");
     case 3: return answer(std::pow(b / timeFactor, 3) * a, 6, "lbs.");
