@@ -138,18 +138,30 @@ private slots:
         QCOMPARE(summary.sumFile->Caption(), std::string());
     }
 
+    // The failing step ends the update: a ratio failure comes after CID is stored, a displacement
+    // whose number text cannot be cut (exponent form) before it.
+    void summaryUpdateFailureKeepsTheLabels_data() {
+        QTest::addColumn<float>("bore");
+        QTest::addColumn<float>("cid");
+        QTest::newRow("clearance volume of 0") << 0.f << 306.1f;
+        QTest::newRow("displacement too large") << 1e30f << 301.5f;
+        QTest::newRow("displacement too small") << 1e-3f << 301.5f;
+    }
     void summaryUpdateFailureKeepsTheLabels() {
+        QFETCH(float, bore);
+        QFETCH(float, cid);
         Running run;
         auto& m = run.main;
         m.UpdateSum();
         m.btn302_Click(1);
         setNoClearanceVolume(m);
+        if (bore > 0) m.BORE = bore;
         m.UpdateSum();
         QCOMPARE(run.doubles.messageBoxes.shown.size(), std::size_t(1));
         QCOMPARE(run.doubles.messageBoxes.shown[0].title, std::string("Error"));
         QVERIFY(run.doubles.messageBoxes.shown[0].text.starts_with("Please call Velmora at "));
         QVERIFY(run.doubles.messageBoxes.shown[0].text.ends_with(" and report this error.  (UpdateSum)"));
-        QCOMPARE(m.CID, 306.1f);
+        QCOMPARE(m.CID, cid);
         QCOMPARE(run.program.torvsummary().sumCID->Caption(), std::string(" 301.5"));
     }
 
