@@ -258,26 +258,43 @@ private slots:
         QVERIFY(run.program.hasEnded());
     }
 
-    void failedSaveStopsExitAndKeepsTheFile() {
+    // A failed save asked for by New, Open or Exit stops that command, so the build is kept; a
+    // cancelled save dialog lets it go on.
+    void failedSaveStopsWhatAskedForIt_data() {
+        QTest::addColumn<int>("command");
+        QTest::newRow("New") << 0;
+        QTest::newRow("Open") << 1;
+        QTest::newRow("Exit") << 2;
+    }
+    void failedSaveStopsWhatAskedForIt() {
+        QFETCH(int, command);
+        void (forms::Torvmain::*const handlers[])() = {&forms::Torvmain::mnuNew_Click,
+                                                        &forms::Torvmain::mnuOpen_Click,
+                                                        &forms::Torvmain::mnuExit_Click};
         QTemporaryDir dir;
         Running run;
         auto& m = run.main;
+        m.btn302_Click(4);
         m.Lfile = "earlier.tvx";
         m.lblFile->setCaption("earlier.tvx");
         run.doubles.messageBoxes.answers = {MsgAnswer::Yes};
         run.doubles.dialogs.saveAnswers = {dir.filePath("no such folder/build.tvx").toStdString()};
-        m.mnuExit_Click();
+        (m.*handlers[command])();
         QVERIFY(!run.program.hasEnded());
         QVERIFY(m.isLoaded());
         QCOMPARE(run.doubles.messageBoxes.shown.size(), std::size_t(2));
         QCOMPARE(run.doubles.messageBoxes.shown[1].title, std::string("Error"));
         QCOMPARE(m.Lfile, std::string("earlier.tvx"));
         QCOMPARE(m.lblFile->Caption(), std::string("earlier.tvx"));
+        QCOMPARE(m.BORE, 4.03f);
+        QCOMPARE(redCaption(m.lbl302), 4);
+        QVERIFY(run.doubles.dialogs.opened.empty());
 
-        // A cancelled save dialog lets the exit go on.
         run.doubles.messageBoxes.answers = {MsgAnswer::Yes};
-        m.mnuExit_Click();
-        QVERIFY(run.program.hasEnded());
+        (m.*handlers[command])();
+        QCOMPARE(run.program.hasEnded(), command == 2);
+        QCOMPARE(run.doubles.dialogs.opened.size(), std::size_t(command == 1 ? 1 : 0));
+        if (command != 2) QCOMPARE(m.BORE, 4.f);
     }
 
     void savedStockBuildIsTheStockFile() {
