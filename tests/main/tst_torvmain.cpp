@@ -6,6 +6,7 @@
 #include "main/zeroclearance.h"
 #include "platform/label.h"
 #include "platform/platform.h"
+#include "platform/richtextbox.h"
 
 #include <QAction>
 #include <QFile>
@@ -121,8 +122,10 @@ private slots:
         run.main.pinfo2_Click(6);
         QCOMPARE(run.main.TabStrip1->currentIndex(), 4);
         QVERIFY(run.main.Frmprod[5]->isVisible() && !run.main.Frmprod[8]->isVisible());
+        QVERIFY(run.main.prodinfo[5]->toPlainText().startsWith("Rotating assembly"));
         run.main.pinfo_Click(2);
         QVERIFY(run.main.Frmprod[1]->isVisible());
+        QVERIFY(run.main.prodinfo[1]->toPlainText().startsWith("Mass air sensors"));
     }
 
     void displayCombinationShowsTheSummary() {
