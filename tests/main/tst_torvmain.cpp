@@ -181,6 +181,11 @@ private slots:
         run.program.torvwarning().btnWarnOK_Click();
         QVERIFY(m.Enabled());
         QVERIFY(!run.program.torvwarning().isLoaded());
+        // Closed by the window system instead of its OK, it gives the main window back too.
+        m.CheckDeck();
+        run.program.torvwarning().window()->close();
+        QVERIFY(m.Enabled());
+        QVERIFY(!run.program.torvwarning().isLoaded());
 
         m.ROCKER = 1.7f;
         m.Check_Clearance();
