@@ -98,10 +98,6 @@ void torvcamtools::createControls(QWidget& window) {
     btnUse = button(window, "Use This Cam", 2880, 5040, 1575);
     btnCancel = button(window, "Cancel", 4800, 5040, 855);
 
-    surface->Line(0, 1440, 6000, 1440, colourFromBGR(0));            // Line1
-    surface->Line(2760, 2160, 2760, 4440, colourFromBGR(White));     // Line2
-    surface->Line(1440, 3360, 4200, 3360, colourFromBGR(White));     // Line3
-
     QWidget* focusOrder[] = {txtIntDur,  txtExhDur,   txtIntCL,    txtExhCL,
                              txtLobeSep, txtAdvance,  txtIntOpen,  txtExhClose,
                              txtIntClose, txtExhOpen, btnCancel,   btnUse};
@@ -151,6 +147,14 @@ void torvcamtools::reload() {
     loadCam(program.Torvmain().CAM, texts);
     setBoxes(texts);
     drawTimingPicture();
+    drawLines();
+}
+
+// The window's three lines lie over the drawing, as line controls do.
+void torvcamtools::drawLines() {
+    surface->Line(0, 1440, 6000, 1440, colourFromBGR(0));         // Line1
+    surface->Line(2760, 2160, 2760, 4440, colourFromBGR(White));  // Line2
+    surface->Line(1440, 3360, 4200, 3360, colourFromBGR(White));  // Line3
 }
 
 // Centre where the white lines cross; intake arc light blue, exhaust arc light red, each with

@@ -87,6 +87,7 @@ private:
     template <typename Operation>
     void onBoxes(Operation operation);
     void drawTimingPicture();
+    void drawLines();
     void fromCentrelines();           // CalcLSAdv, then CalcEvents
     void fromSeparationAndAdvance();  // CalcCL, then CalcEvents
 };

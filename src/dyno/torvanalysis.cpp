@@ -1,6 +1,7 @@
 #include "dyno/torvanalysis.h"
 
 #include "app/program.h"
+#include "main/companionplacement.h"
 #include "main/torvmain.h"
 #include "platform/colours.h"
 #include "platform/designfont.h"
@@ -119,6 +120,9 @@ void torvanalysis::createControls(QWidget& window) {
     QObject::connect(btnBase, &QPushButton::clicked, [this] { btnBase_Click(); });
     QObject::connect(btnReturn, &QPushButton::clicked, [this] { btnReturn_Click(); });
     QObject::connect(btnPrint, &QPushButton::clicked, [this] { btnPrint_Click(); });
+
+    // A companion: beside the main window, whose part tabs stay within reach.
+    placeBeside(window, program.Torvmain().window());
 }
 
 Label* torvanalysis::hpLabel(int k) const { return this->*hpLabels.at(k - 2); }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 namespace forms {
 
@@ -38,8 +39,19 @@ void torvwarning::createControls(QWidget& window) {
     QObject::connect(btnWarnOK, &QPushButton::clicked, btnWarnOK, [this] { btnWarnOK_Click(); });
     inside->addWidget(btnWarnOK, 0, Qt::AlignHCenter);
 
-    if (const QWidget* main = program.Torvmain().window())
+    // Kept above the disabled main window, which it alone gives back.
+    if (const QWidget* main = program.Torvmain().window()) {
         window.move(main->geometry().center() - window.rect().center());
+        window.winId();
+        window.windowHandle()->setTransientParent(main->windowHandle());
+    }
+}
+
+// A close the window system sends in spite of the missing close box must not leave the main
+// window disabled for good.
+void torvwarning::Form_Unload(bool& cancel) {
+    (void)cancel;
+    if (program.Torvmain().isLoaded()) program.Torvmain().setEnabled(true);
 }
 
 void torvwarning::btnWarnOK_Click() {

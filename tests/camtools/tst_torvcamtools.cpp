@@ -371,6 +371,10 @@ private slots:
         QCOMPARE(pixel(3404, 4125), exhaust);
         QCOMPARE(pixel(2760, 4400), colourFromBGR(0xFFFFFF));
         QCOMPARE(pixel(1500, 3360), colourFromBGR(0xFFFFFF));
+        // The white lines lie over the arcs where they cross them.
+        QCOMPARE(pixel(3360, 3360), colourFromBGR(0xFFFFFF));
+        QCOMPARE(pixel(2760, 2760), colourFromBGR(0xFFFFFF));
+        QCOMPARE(pixel(2760, 4160), colourFromBGR(0xFFFFFF));
     }
 };
 
