@@ -100,6 +100,8 @@ private slots:
             calculator.window()->geometry().center()));
         QCOMPARE(calculator.window()->windowHandle()->transientParent(),
                  session.main.window()->windowHandle());
+        // Window systems keep only dialogs above the window they belong to.
+        QCOMPARE(calculator.window()->windowType(), Qt::Dialog);
         session.main.window()->close();
         QVERIFY(session.main.isLoaded());
         QVERIFY(calculator.Visible());
