@@ -5,7 +5,7 @@
 #include "camtools/reloadtrigger.h"
 #include "common/armedtextbox.h"
 #include "platform/designfont.h"
-#include "main/companionplacement.h"
+#include "platform/windowplacement.h"
 #include "main/torvmain.h"
 #include "platform/colours.h"
 #include "platform/label.h"

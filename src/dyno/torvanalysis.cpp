@@ -1,7 +1,7 @@
 #include "dyno/torvanalysis.h"
 
 #include "app/program.h"
-#include "main/companionplacement.h"
+#include "platform/windowplacement.h"
 #include "main/torvmain.h"
 #include "platform/colours.h"
 #include "platform/designfont.h"

@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "main/torvmain.h"
 #include "platform/label.h"
+#include "platform/windowplacement.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,7 +12,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <QWindow>
 
 namespace forms {
 
@@ -40,11 +40,7 @@ void torvwarning::createControls(QWidget& window) {
     inside->addWidget(btnWarnOK, 0, Qt::AlignHCenter);
 
     // Kept above the disabled main window, which it alone gives back.
-    if (const QWidget* main = program.Torvmain().window()) {
-        window.move(main->geometry().center() - window.rect().center());
-        window.winId();
-        window.windowHandle()->setTransientParent(main->windowHandle());
-    }
+    placeOver(window, program.Torvmain().window());
 }
 
 // A close the window system sends in spite of the missing close box must not leave the main
