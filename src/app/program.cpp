@@ -54,5 +54,6 @@ forms::quartercalc& Program::quartercalc() { return createdOnFirstUse(windows->q
 
 void Program::End() {
     ended = true;
-    QCoreApplication::quit();
+    // exit() rather than quit(): quit() asks every window to close, and a window refuses.
+    QCoreApplication::exit(0);
 }

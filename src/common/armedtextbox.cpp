@@ -156,7 +156,11 @@ void ArmedTextBox::setColours(QColor text, QColor background) {
 }
 
 void ArmedTextBox::focusInEvent(QFocusEvent* event) {
+    const int caret = cursorPosition();
+    const bool selected = hasSelectedText();
     QLineEdit::focusInEvent(event);
+    // Tabbing in selects nothing: the caret stays, so a Shift-modified first key inserts.
+    if (!selected && hasSelectedText()) setCursorPosition(caret);
     if (holdsFocus) return;
     holdsFocus = true;
     arm();

@@ -25,6 +25,10 @@ std::string sheetFigure(double value) {
     return text.size() > 5 ? text.substr(text.size() - 5) : text;
 }
 
+// A table cell read back, nudged away from zero so that cutting its text keeps the figure the
+// screen shows (toward zero, a loss would lose one in its last digit).
+double nudged(double cell) { return cell < 0 ? cell - 0.00001 : cell + 0.00001; }
+
 void printAt(SystemPrinter& printer, double x, double y, const std::string& text) {
     printer.setCurrentX(x);
     printer.setCurrentY(y);
@@ -63,8 +67,8 @@ void torvanalysis::btnPrint_Click() {
             printHp[i] = strictValue(columns(hpColumn, 2 + 7 * i, 7 + 7 * i));
             printTq[i] = strictValue(columns(tqColumn, 2 + 7 * i, 7 + 7 * i));
             rpmRows[i] = printedNumber(printRpm[i]);
-            hpRows[i] = sheetFigure(printHp[i] + 0.00001);
-            tqRows[i] = sheetFigure(printTq[i] + 0.00001);
+            hpRows[i] = sheetFigure(nudged(printHp[i]));
+            tqRows[i] = sheetFigure(nudged(printTq[i]));
         }
         std::array<std::string, 6> hpValues, tqValues;
         for (int k = 2; k <= 7; ++k) {

@@ -1,15 +1,16 @@
 #include "dyno/torvanalysis.h"
 
 #include "app/program.h"
+#include "platform/windowplacement.h"
 #include "main/torvmain.h"
 #include "platform/colours.h"
+#include "platform/designfont.h"
 #include "platform/label.h"
 #include "platform/picturebox.h"
 #include "platform/platform.h"
 #include "platform/qtext.h"
 #include "platform/twips.h"
 
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPushButton>
@@ -47,18 +48,6 @@ const QColor grey(128, 128, 128);
 const QColor red(255, 0, 0);
 const QColor blue(0, 0, 255);
 
-QFont sansSerif(bool bold) {
-    // Where the design's font is missing, a face of Arial's widths keeps the captions within
-    // their labels.
-    static const QString family = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
-                                      ? QStringLiteral("MS Sans Serif")
-                                      : QStringLiteral("Arial");
-    QFont font(family);
-    font.setPointSizeF(8.25);
-    font.setBold(bold);
-    return font;
-}
-
 enum class Weight { Normal, Bold };
 
 Label* label(QWidget& window, const std::string& caption, int left, int top, int width, int height,
@@ -66,7 +55,7 @@ Label* label(QWidget& window, const std::string& caption, int left, int top, int
     auto* made = new Label(&window, caption);
     placeTwips(made, left, top, width, height);
     made->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    made->setFont(sansSerif(weight == Weight::Bold));
+    made->setFont(designFont(weight == Weight::Bold));
     QPalette palette = made->palette();
     palette.setColor(QPalette::Window, Qt::white);
     palette.setColor(QPalette::WindowText, colour);
@@ -85,7 +74,7 @@ QPushButton* button(QWidget& window, const char* caption, int left, int top, int
 
 void torvanalysis::createControls(QWidget& window) {
     window.setWindowTitle(QString());
-    window.setFont(sansSerif(false));
+    window.setFont(designFont(false));
     window.setFixedSize(twips(9555), twips(6915));
 
     picdyno = new PictureBox(&window);
@@ -131,6 +120,9 @@ void torvanalysis::createControls(QWidget& window) {
     QObject::connect(btnBase, &QPushButton::clicked, [this] { btnBase_Click(); });
     QObject::connect(btnReturn, &QPushButton::clicked, [this] { btnReturn_Click(); });
     QObject::connect(btnPrint, &QPushButton::clicked, [this] { btnPrint_Click(); });
+
+    // A companion: beside the main window, whose part tabs stay within reach.
+    placeBeside(window, program.Torvmain().window());
 }
 
 Label* torvanalysis::hpLabel(int k) const { return this->*hpLabels.at(k - 2); }

@@ -1,6 +1,6 @@
 #include "machineshop/notepanel.h"
 
-#include "machineshop/designfont.h"
+#include "platform/designfont.h"
 #include "platform/label.h"
 #include "platform/picturebutton.h"
 #include "platform/twips.h"

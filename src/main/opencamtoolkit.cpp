@@ -1,8 +1,11 @@
+#include "app/program.h"
+#include "camtools/torvcamtools.h"
 #include "main/torvmain.h"
 
 namespace forms {
 
-void Torvmain::Command2_Click() {}
-void Torvmain::mnucamtool_Click() {}
+// A companion window: the main window stays enabled; the toolkit's show reloads it from CAM.
+void Torvmain::Command2_Click() { program.torvcamtools().Show(); }
+void Torvmain::mnucamtool_Click() { Command2_Click(); }
 
 }  // namespace forms

@@ -18,11 +18,11 @@ constexpr const char* supportTelephone = "1-800-555-0147";
 }  // namespace
 
 void Torvmain::UpdateSum() {
-    CID = displacement(*this);
     double ratio = 0;
     try {
+        CID = displacement(*this);
         ratio = compressionRatio(*this);
-    } catch (const RatioError&) {
+    } catch (const SummaryFigureError&) {
         program.platform.messageBoxes.MsgBox(std::string("Please call Velmora at ") +
                                                  supportTelephone +
                                                  " and report this error.  (UpdateSum)",

@@ -17,15 +17,19 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace forms {
 
 namespace {
 constexpr QSize partPicture(96, 72);
 constexpr int captionWidth = 124;
+constexpr int titleBarRoom = 40;
 
 template <class Handler>
 QAction* menuItem(QMenu* menu, const char* caption, Handler handler) {
@@ -59,7 +63,11 @@ Label* wrappedLabel(QWidget* parent, const std::string& caption) {
 
 void Torvmain::createControls(QWidget& window) {
     window.setWindowTitle("Torvane Engine Builder     ver. 1.2.01");
-    window.resize(1024, 740);
+    // On a 1024x768 desktop the panel and the title bar leave less than 740 pixels.
+    int height = 740;
+    if (const QScreen* screen = window.screen())
+        height = std::min(height, screen->availableGeometry().height() - titleBarRoom);
+    window.resize(1024, height);
 
     auto* layout = new QVBoxLayout(&window);
     createMenus(window);

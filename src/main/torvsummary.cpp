@@ -1,7 +1,7 @@
 #include "main/torvsummary.h"
 
 #include "app/program.h"
-#include "main/companionplacement.h"
+#include "platform/windowplacement.h"
 #include "main/core/enginesheet.h"
 #include "main/torvmain.h"
 #include "platform/colours.h"

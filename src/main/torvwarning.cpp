@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "main/torvmain.h"
 #include "platform/label.h"
+#include "platform/windowplacement.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -38,8 +39,15 @@ void torvwarning::createControls(QWidget& window) {
     QObject::connect(btnWarnOK, &QPushButton::clicked, btnWarnOK, [this] { btnWarnOK_Click(); });
     inside->addWidget(btnWarnOK, 0, Qt::AlignHCenter);
 
-    if (const QWidget* main = program.Torvmain().window())
-        window.move(main->geometry().center() - window.rect().center());
+    // Kept above the disabled main window, which it alone gives back.
+    placeOver(window, program.Torvmain().window());
+}
+
+// A close the window system sends in spite of the missing close box must not leave the main
+// window disabled for good.
+void torvwarning::Form_Unload(bool& cancel) {
+    (void)cancel;
+    if (program.Torvmain().isLoaded()) program.Torvmain().setEnabled(true);
 }
 
 void torvwarning::btnWarnOK_Click() {

@@ -23,6 +23,7 @@ public:
 
 protected:
     void createControls(QWidget& window) override;
+    void Form_Unload(bool& cancel) override;
 };
 
 }  // namespace forms

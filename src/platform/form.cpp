@@ -15,14 +15,17 @@ void setMousePointer(QWidget* widget, MousePointer pointer) {
 
 FormWindow::FormWindow(Form& form) : QWidget(nullptr, Qt::Window), form(form) {}
 
+// A window already unloaded (waiting to be deleted) no longer speaks for its Form.
 void FormWindow::closeEvent(QCloseEvent* event) {
-    // The Form decides: it may cancel, or unload (which destroys this widget later).
+    // The Form decides: it may cancel, or unload (which destroys this widget later). A disabled
+    // window, such as the main window under a tool window, takes no close request at all.
     event->ignore();
-    form.closeRequested();
+    if (isEnabled() && form.window() == this) form.closeRequested();
 }
 
 void FormWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) form.windowActivated();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && form.window() == this)
+        form.windowActivated();
     QWidget::changeEvent(event);
 }
 

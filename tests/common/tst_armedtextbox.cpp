@@ -41,6 +41,7 @@ struct Boxes {
 }  // namespace
 
 Q_DECLARE_METATYPE(ArmedTextBox::LeaveOrder)
+Q_DECLARE_METATYPE(Qt::FocusReason)
 
 class ArmedTextBoxTest : public QObject {
     Q_OBJECT
@@ -69,48 +70,55 @@ private slots:
         QTest::addColumn<int>("caret");
         QTest::addColumn<QTestEventList>("keys");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<Qt::FocusReason>("reason");  // how the box took the focus
         QTestEventList keys;
+        const Qt::FocusReason click = Qt::MouseFocusReason, tab = Qt::TabFocusReason;
 
         keys.addKeyClick(Qt::Key_Backspace);
-        QTest::newRow("Backspace empties the whole text") << 5 << keys << "";
+        QTest::newRow("Backspace empties the whole text") << 5 << keys << "" << click;
         keys.clear();
         keys.addKeyClick(Qt::Key_Delete);
-        QTest::newRow("Delete empties") << 0 << keys << "";
+        QTest::newRow("Delete empties") << 0 << keys << "" << click;
         keys.clear();
         keys.addKeyClick(Qt::Key_Return);
-        QTest::newRow("Enter empties") << 5 << keys << "";
+        QTest::newRow("Enter empties") << 5 << keys << "" << click;
         keys.clear();
         keys.addKeyClick('5');
-        QTest::newRow("a digit replaces the text") << 2 << keys << "5";
+        QTest::newRow("a digit replaces the text") << 2 << keys << "5" << click;
         keys.clear();
         keys.addKeyClick('.');
-        QTest::newRow("the point replaces the text") << 2 << keys << ".";
+        QTest::newRow("the point replaces the text") << 2 << keys << "." << click;
         keys.clear();
         keys.addKeyClick('\'');
-        QTest::newRow("apostrophe is not the Right arrow") << 2 << keys << "'";
+        QTest::newRow("apostrophe is not the Right arrow") << 2 << keys << "'" << click;
         keys.clear();
         keys.addKeyClick(Qt::Key_Right);
         keys.addKeyClick('7');
-        QTest::newRow("Right keeps the text, a digit lands at the caret") << 1 << keys << "4.7030";
+        QTest::newRow("Right keeps the text, a digit lands at the caret")
+            << 1 << keys << "4.7030" << click;
         keys.clear();
         keys.addKeyClick(Qt::Key_Left);
         keys.addKeyClick('9');
-        QTest::newRow("Left keeps the text") << 1 << keys << "94.030";
+        QTest::newRow("Left keeps the text") << 1 << keys << "94.030" << click;
         keys.clear();
         keys.addKeyClick('%', Qt::ShiftModifier);  // Shift goes down first
-        QTest::newRow("Shift then a shifted character inserts it") << 1 << keys << "4%.030";
+        QTest::newRow("Shift then a shifted character inserts it") << 1 << keys << "4%.030" << click;
         keys.clear();
         keys.addKeyClick(Qt::Key_V, Qt::ControlModifier);  // Ctrl goes down first
-        QTest::newRow("Ctrl empties, then V pastes") << 2 << keys << "3.875";
+        QTest::newRow("Ctrl empties, then V pastes") << 2 << keys << "3.875" << click;
+        keys.clear();
+        keys.addKeyClick('%', Qt::ShiftModifier);  // tabbing in selects nothing to replace
+        QTest::newRow("Shift after tabbing in inserts") << 1 << keys << "4%.030" << tab;
     }
     void firstKey() {
         QFETCH(int, caret);
         QFETCH(QTestEventList, keys);
         QFETCH(QString, text);
+        QFETCH(Qt::FocusReason, reason);
         QApplication::clipboard()->setText("3.875");
         Boxes boxes;
         boxes.box.setCursorPosition(caret);
-        boxes.enter();
+        boxes.box.setFocus(reason);
         QVERIFY(boxes.box.armed());
 
         keys.simulate(&boxes.box);

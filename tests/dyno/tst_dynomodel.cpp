@@ -184,6 +184,15 @@ private slots:
         }
     }
 
+    // Exhaust closing at exactly 0 degrees has no arctangent term: 0.1 at every step.
+    void exhaustClosingAtZeroUsesTheFixedTerm() {
+        BuildRecord r = stock();
+        r.CAMADV = -14;
+        const DynoRun run(r);
+        QCOMPARE(run.figures().EVC, 0.0);
+        for (int rpm : {2000, 5000, 7000}) QCOMPARE(run.step(rpm).EVCterm, 0.1);
+    }
+
     void portWorkScalesOnlyTheRunnerFigure_data() {
         QTest::addColumn<QString>("Intake");
         QTest::addColumn<float>("sameAsRunner");

@@ -18,6 +18,11 @@ QString golden(const char* name) {
     return QString::fromUtf8(file.readAll());
 }
 
+// The cells of a table column on screen, CR-led.
+QStringList cells(const Label* column) {
+    return QString::fromStdString(column->Caption()).split('\r', Qt::SkipEmptyParts);
+}
+
 bool called(const RecordingPrinter& printer, const std::string& call) {
     return std::find(printer.calls.begin(), printer.calls.end(), call) != printer.calls.end();
 }
@@ -111,7 +116,18 @@ private slots:
         const QStringList texts = printed(p.doubles.printer);
         QCOMPARE(texts.size(), 109);
         QCOMPARE(texts.at(97 + 5), hp7000);
-        QVERIFY(texts.at(26 + 25).startsWith('-'));
+        // Every losing row of the table prints as the screen shows it, to the last digit.
+        const QStringList hpCells = cells(p.dyno.txtTblPower), tqCells = cells(p.dyno.txtTblTorque);
+        QCOMPARE(hpCells.size(), 26);
+        int losses = 0;
+        for (int i = 0; i < 26; ++i) {
+            for (const auto& [column, first] : {std::pair{hpCells, 26}, std::pair{tqCells, 52}}) {
+                if (!column.at(i).startsWith('-')) continue;
+                QCOMPARE(texts.at(first + i), column.at(i));
+                ++losses;
+            }
+        }
+        QCOMPARE(losses, 6);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "dynoprogram.h"
+#include "dyno/core/dynomodel.h"
 #include "platform/picturebox.h"
 
 #include <QPushButton>
@@ -257,6 +258,28 @@ private slots:
         p.analyze();
         QVERIFY(pixelsOf(dyno, silver) > 100);
         QVERIFY(pixelsOf(dyno, teal) > tealGrid + 100);
+    }
+
+    // Steps under 35 hp are listed and labelled but neither plotted nor placed on the sheet.
+    void weakStepsAreListedNotPlotted() {
+        DynoProgram p;
+        p.main.CAM = " 214/204   444/444   116/260   116    HR";  // loses power at the top
+        p.analyze();
+        const DynoRuns& runs = p.dyno.runs();
+        DynoRun model(p.main);
+        int unplotted = 0;
+        while (auto point = model.nextPoint()) {
+            const int cell = DynoRuns::cellOf(point->rpm);
+            const bool plotted = point->HP >= 35;
+            unplotted += !plotted;
+            QCOMPARE(runs.curRpm[cell], plotted ? point->rpm : 0);
+            QCOMPARE(runs.curHp[cell], plotted ? point->HP : 0.0);
+            QCOMPARE(runs.printX[cell], plotted ? 0.07 * point->rpm : 0.0);
+        }
+        QVERIFY(unplotted >= 6);
+        QCOMPARE(rows(p.dyno.txtTblPower).size(), 26);
+        QVERIFY(caption(p.dyno.hpLabel(7)).startsWith('-'));
+        QCOMPARE(runs.prevHpAt[7], p.dyno.hpLabel(7)->Caption());
     }
 
     void returnHidesAndAbandonsThePrintJob() {

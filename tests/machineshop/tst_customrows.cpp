@@ -1,4 +1,4 @@
-#include "machineshop/core/columnform.h"
+#include "common/core/columnform.h"
 #include "machineshop/core/customcam.h"
 #include "machineshop/core/customhead.h"
 
@@ -75,6 +75,9 @@ private slots:
         QTest::newRow("row too short for the valves is completed")
             << "  64.0 cc" << "64" << "1.94" << "1.54"
             << "  64.0 cc        1.94         1.54             .520" << 0.52;
+        QTest::newRow("shorter row with room for the valves keeps its own flow")
+            << stock.left(34) + "      .555" << "64" << "2.02" << "1.60"
+            << "  64.0 cc        2.02         1.60      .555" << 0.555;
         QTest::newRow("one box emptied: no head, flow of the row before")
             << stock << " 64.0 cc" << "1.78" << noText << "" << 0.555;
         QTest::newRow("chamber emptied on a build without head")

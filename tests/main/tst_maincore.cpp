@@ -104,7 +104,7 @@ private slots:
     void ratioWithoutClearanceVolumeFails() {
         BuildRecord r = stockBuild();
         setNoClearanceVolume(r);
-        QVERIFY_THROWS_EXCEPTION(RatioError, compressionRatio(r));
+        QVERIFY_THROWS_EXCEPTION(SummaryFigureError, compressionRatio(r));
         // A piston above the deck is no failure: the ratio comes out with its sign.
         r.DECK = 7;
         QVERIFY(compressionRatio(r) < 0);

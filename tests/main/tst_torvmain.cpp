@@ -6,6 +6,7 @@
 #include "main/zeroclearance.h"
 #include "platform/label.h"
 #include "platform/platform.h"
+#include "platform/richtextbox.h"
 
 #include <QAction>
 #include <QFile>
@@ -121,8 +122,10 @@ private slots:
         run.main.pinfo2_Click(6);
         QCOMPARE(run.main.TabStrip1->currentIndex(), 4);
         QVERIFY(run.main.Frmprod[5]->isVisible() && !run.main.Frmprod[8]->isVisible());
+        QVERIFY(run.main.prodinfo[5]->toPlainText().startsWith("Rotating assembly"));
         run.main.pinfo_Click(2);
         QVERIFY(run.main.Frmprod[1]->isVisible());
+        QVERIFY(run.main.prodinfo[1]->toPlainText().startsWith("Mass air sensors"));
     }
 
     void displayCombinationShowsTheSummary() {
@@ -138,18 +141,30 @@ private slots:
         QCOMPARE(summary.sumFile->Caption(), std::string());
     }
 
+    // The failing step ends the update: a ratio failure comes after CID is stored, a displacement
+    // whose number text cannot be cut (exponent form) before it.
+    void summaryUpdateFailureKeepsTheLabels_data() {
+        QTest::addColumn<float>("bore");
+        QTest::addColumn<float>("cid");
+        QTest::newRow("clearance volume of 0") << 0.f << 306.1f;
+        QTest::newRow("displacement too large") << 1e30f << 301.5f;
+        QTest::newRow("displacement too small") << 1e-3f << 301.5f;
+    }
     void summaryUpdateFailureKeepsTheLabels() {
+        QFETCH(float, bore);
+        QFETCH(float, cid);
         Running run;
         auto& m = run.main;
         m.UpdateSum();
         m.btn302_Click(1);
         setNoClearanceVolume(m);
+        if (bore > 0) m.BORE = bore;
         m.UpdateSum();
         QCOMPARE(run.doubles.messageBoxes.shown.size(), std::size_t(1));
         QCOMPARE(run.doubles.messageBoxes.shown[0].title, std::string("Error"));
         QVERIFY(run.doubles.messageBoxes.shown[0].text.starts_with("Please call Velmora at "));
         QVERIFY(run.doubles.messageBoxes.shown[0].text.ends_with(" and report this error.  (UpdateSum)"));
-        QCOMPARE(m.CID, 306.1f);
+        QCOMPARE(m.CID, cid);
         QCOMPARE(run.program.torvsummary().sumCID->Caption(), std::string(" 301.5"));
     }
 
@@ -164,6 +179,11 @@ private slots:
         QVERIFY(!m.Enabled());
         QVERIFY(run.program.torvwarning().Visible());
         run.program.torvwarning().btnWarnOK_Click();
+        QVERIFY(m.Enabled());
+        QVERIFY(!run.program.torvwarning().isLoaded());
+        // Closed by the window system instead of its OK, it gives the main window back too.
+        m.CheckDeck();
+        run.program.torvwarning().window()->close();
         QVERIFY(m.Enabled());
         QVERIFY(!run.program.torvwarning().isLoaded());
 
@@ -246,26 +266,43 @@ private slots:
         QVERIFY(run.program.hasEnded());
     }
 
-    void failedSaveStopsExitAndKeepsTheFile() {
+    // A failed save asked for by New, Open or Exit stops that command, so the build is kept; a
+    // cancelled save dialog lets it go on.
+    void failedSaveStopsWhatAskedForIt_data() {
+        QTest::addColumn<int>("command");
+        QTest::newRow("New") << 0;
+        QTest::newRow("Open") << 1;
+        QTest::newRow("Exit") << 2;
+    }
+    void failedSaveStopsWhatAskedForIt() {
+        QFETCH(int, command);
+        void (forms::Torvmain::*const handlers[])() = {&forms::Torvmain::mnuNew_Click,
+                                                        &forms::Torvmain::mnuOpen_Click,
+                                                        &forms::Torvmain::mnuExit_Click};
         QTemporaryDir dir;
         Running run;
         auto& m = run.main;
+        m.btn302_Click(4);
         m.Lfile = "earlier.tvx";
         m.lblFile->setCaption("earlier.tvx");
         run.doubles.messageBoxes.answers = {MsgAnswer::Yes};
         run.doubles.dialogs.saveAnswers = {dir.filePath("no such folder/build.tvx").toStdString()};
-        m.mnuExit_Click();
+        (m.*handlers[command])();
         QVERIFY(!run.program.hasEnded());
         QVERIFY(m.isLoaded());
         QCOMPARE(run.doubles.messageBoxes.shown.size(), std::size_t(2));
         QCOMPARE(run.doubles.messageBoxes.shown[1].title, std::string("Error"));
         QCOMPARE(m.Lfile, std::string("earlier.tvx"));
         QCOMPARE(m.lblFile->Caption(), std::string("earlier.tvx"));
+        QCOMPARE(m.BORE, 4.03f);
+        QCOMPARE(redCaption(m.lbl302), 4);
+        QVERIFY(run.doubles.dialogs.opened.empty());
 
-        // A cancelled save dialog lets the exit go on.
         run.doubles.messageBoxes.answers = {MsgAnswer::Yes};
-        m.mnuExit_Click();
-        QVERIFY(run.program.hasEnded());
+        (m.*handlers[command])();
+        QCOMPARE(run.program.hasEnded(), command == 2);
+        QCOMPARE(run.doubles.dialogs.opened.size(), std::size_t(command == 1 ? 1 : 0));
+        if (command != 2) QCOMPARE(m.BORE, 4.f);
     }
 
     void savedStockBuildIsTheStockFile() {

@@ -2,7 +2,7 @@
 
 #include "common/core/fixedcolumns.h"
 #include "common/core/numbertext.h"
-#include "machineshop/core/columnform.h"
+#include "common/core/columnform.h"
 
 namespace {
 

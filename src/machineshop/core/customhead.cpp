@@ -2,7 +2,7 @@
 
 #include "common/core/fixedcolumns.h"
 #include "common/core/numbertext.h"
-#include "machineshop/core/columnform.h"
+#include "common/core/columnform.h"
 
 std::string defaultHeadRow() { return std::string(47, ' ') + ".520"; }
 
@@ -13,8 +13,10 @@ std::optional<HeadBoxes> headBoxes(const std::string& head) {
 
 CustomHead customHead(const std::string& start, const HeadBoxes& boxes) {
     std::string row = start;
-    const std::string completed = defaultHeadRow();
-    if (row.size() < completed.size()) row += completed.substr(row.size());
+    // Only a row that ends before the exhaust valve's columns is completed; any other row keeps
+    // its length and its own flow figure at its end.
+    constexpr std::size_t valveColumnsEnd = 34;
+    if (row.size() < valveColumnsEnd) row += defaultHeadRow().substr(row.size());
 
     if (!boxes.chamber.empty())
         overwriteColumns(row, 2, columnFigure(lenientValue(boxes.chamber), 5, 1) + " cc");

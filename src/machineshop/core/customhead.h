@@ -22,5 +22,5 @@ struct CustomHead {
 // The head row of the boxes written over `start` (the default row when empty). Each box that
 // holds text puts its figure in its columns: the chamber right-aligned with one decimal in
 // columns 2-6 followed by " cc", the valves with two decimals in columns 18-21 and 31-34. A row
-// too short for these columns is completed from the default row.
+// that ends before column 34 is completed from the default row.
 CustomHead customHead(const std::string& start, const HeadBoxes& boxes);

@@ -26,7 +26,10 @@ void setStartupDefaults(BuildRecord& r) {
 float displacement(const BuildRecord& r) {
     double half = r.BORE / 2.0;
     double raw = half * half * pi * r.STROKE * 8;
-    return static_cast<float>(lenientValue(cut(numberText(raw), 6)));
+    std::string text = numberText(raw);
+    // The cut rounds the plain form only: an exponent form (" 2.5E+60") would lose its exponent.
+    if (text.find('E') != std::string::npos) throw SummaryFigureError("displacement out of range");
+    return static_cast<float>(lenientValue(cut(text, 6)));
 }
 
 double compressionRatio(const BuildRecord& r) {
@@ -35,9 +38,9 @@ double compressionRatio(const BuildRecord& r) {
     double height = static_cast<double>(r.GASKET) + r.DECK - r.ROD - r.CH - r.STROKE * 0.5;
     double halfBore = r.BORE * 0.5;
     double clearance = halfBore * halfBore * pi * height + (chamber - r.VOLP) * 0.06102;
-    if (clearance == 0) throw RatioError("clearance volume of 0");
+    if (clearance == 0) throw SummaryFigureError("clearance volume of 0");
     double ratio = (static_cast<float>(r.CID / 8.0) + clearance) / clearance;
-    if (!std::isfinite(ratio)) throw RatioError("compression ratio out of range");
+    if (!std::isfinite(ratio)) throw SummaryFigureError("compression ratio out of range");
     return ratio;
 }
 

@@ -1,4 +1,4 @@
-#include "machineshop/core/columnform.h"
+#include "common/core/columnform.h"
 
 #include <algorithm>
 #include <cmath>
