@@ -11,9 +11,9 @@
 
 namespace {
 
-// One model run of the stock build: every figure and all 51 points. It runs before the Qt
-// application exists: once Qt has started, the processor may be left in a state that slows
-// the core's plain double arithmetic several times over (measure with --benchmark_filter).
+// One model run of the stock build: every figure and all 51 points. (Once Qt has started, the
+// AVX registers' upper halves may be left in use, which slows plain SSE2 arithmetic tenfold;
+// the model clears them on entry, see dyno/core/vectorstate.h.)
 void modelRun(benchmark::State& state) {
     BuildRecord build;
     setStockBuild(build);
