@@ -9,8 +9,6 @@ Label::Label(QWidget* parent, const std::string& caption) : QLabel(parent) {
 
 void Label::setCaption(const std::string& text) {
     caption = text;
-    QString shown = qs(text);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(QChar('\r'), QChar('\n'));
+    QString shown = withLineBreaks(text);
     setText(shown);
 }

@@ -7,9 +7,7 @@
 
 MsgAnswer QtMessageBoxes::MsgBox(const std::string& text, const std::string& title,
                                  MsgButtons buttons, MsgIcon icon) {
-    QString shown = qs(text);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(QChar('\r'), QChar('\n'));
+    QString shown = withLineBreaks(text);
 
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(qs(title));

@@ -5,3 +5,11 @@
 // Texts cross between the core (std::string, UTF-8) and Qt here.
 inline QString qs(const std::string& text) { return QString::fromStdString(text); }
 inline std::string ss(const QString& text) { return text.toStdString(); }
+
+// A text as shown on screen: a lone CR (or CR LF) is a line break.
+inline QString withLineBreaks(const std::string& text) {
+    QString shown = qs(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QChar('\r'), QChar('\n'));
+    return shown;
+}
