@@ -5,6 +5,7 @@
 #include "main/torvmain.h"
 #include "platform/label.h"
 #include "platform/platform.h"
+#include "platform/replacequestion.h"
 
 #include <exception>
 
@@ -51,7 +52,7 @@ void printColumn(SystemPrinter& printer, double x, const Rows& rows) {
 void torvanalysis::btnPrint_Click() {
     SystemPrinter& printer = program.platform.printer;
     try {
-        if (!program.platform.dialogs.ShowPrinter()) {
+        if (!choosePrinter(program.platform)) {
             printer.KillDoc();
             return;
         }
