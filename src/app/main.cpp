@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "platform/form.h"
 #include "platform/qtplatform.h"
 
 #include <QApplication>
