@@ -2,7 +2,7 @@
 #include "common/core/numbertext.h"
 #include "dyno/core/dynomodel.h"
 #include "dyno/torvanalysis.h"
-#include "main/torvmain.h"
+#include "main/core/buildrecord.h"
 #include "platform/colours.h"
 #include "platform/label.h"
 #include "platform/picturebox.h"
@@ -26,7 +26,7 @@ void appendRow(Label* column, double value) {
 
 void torvanalysis::Calc_and_Draw() {
     Load();
-    const Torvmain& build = program.Torvmain();
+    const BuildRecord& build = program.build();
     const bool locked = build.Baseline_Fixed;
 
     txtTblRPM->setCaption({});
@@ -43,7 +43,7 @@ void torvanalysis::Calc_and_Draw() {
     DynoRun run(build);
     switch (run.outcome()) {
     case DynoOutcome::Refused:
-        program.platform.messageBoxes.MsgBox(
+        MsgBox(
             "You need to select a different short block combination for this engine to run.",
             "Problem", MsgButtons::OK, MsgIcon::None);
         btnReturn_Click();
@@ -122,14 +122,14 @@ void torvanalysis::drawSegments(int cell, int lastCell, bool locked) {
 }
 
 void torvanalysis::failComputation() {
-    program.platform.messageBoxes.MsgBox(
+    MsgBox(
         "An error has occured while trying to calculate your engines torque and horspower.  "
         "Please check your data and try again.",
         "Check Your Data", MsgButtons::OK, MsgIcon::Exclamation);
     setEnabled(false);
     Hide();
     Unload();
-    Torvmain& main = program.Torvmain();
+    Form& main = program.mainForm();
     main.setEnabled(true);
     main.Show();
 }

@@ -1,10 +1,13 @@
 #pragma once
+#include "platform/messageboxes.h"
+
 #include <memory>
 #include <string>
 
 class Program;
 class QWidget;
 class FormWindow;
+struct FormHost;
 
 // Mouse pointers a handler shows over a window or control while it works.
 enum class MousePointer { Default = 0, Hourglass = 11 };
@@ -14,6 +17,7 @@ void setMousePointer(QWidget* widget, MousePointer pointer);
 // from Load to Unload and are built from their design values on every Load.
 class Form {
 public:
+    // Defined with the Program (app/program.cpp), the host of every window it owns.
     Form(Program& program, std::string name);
     virtual ~Form();
     Form(const Form&) = delete;
@@ -46,6 +50,10 @@ protected:
     virtual void Form_QueryUnload(bool& cancel) { (void)cancel; }
     virtual void Form_Unload(bool& cancel) { (void)cancel; }
 
+    // Shows a message box for this window and gives the user's answer.
+    MsgAnswer MsgBox(const std::string& text, const std::string& title,
+                     MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::None);
+
     Program& program;
 
 private:
@@ -53,6 +61,7 @@ private:
     void windowActivated();
     void closeRequested();
 
+    FormHost& host;
     std::string name_;
     QWidget* window_ = nullptr;
 };
