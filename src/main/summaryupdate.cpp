@@ -20,8 +20,8 @@ constexpr const char* supportTelephone = "1-800-555-0147";
 void Torvmain::UpdateSum() {
     double ratio = 0;
     try {
-        CID = displacement(*this);
-        ratio = compressionRatio(*this);
+        CID = displacement(BORE, STROKE);
+        ratio = compressionRatio(engineFigures(*this));
     } catch (const SummaryFigureError&) {
         program.platform.messageBoxes.MsgBox(std::string("Please call Velmora at ") +
                                                  supportTelephone +
@@ -55,7 +55,7 @@ void Torvmain::UpdateSum() {
 }
 
 void Torvmain::CheckDeck() {
-    if (!pistonAboveDeck(*this)) return;
+    if (!pistonAboveDeck(engineFigures(*this))) return;
     setEnabled(false);
     auto& warning = program.torvwarning();
     warning.setEnabled(true);
@@ -63,7 +63,7 @@ void Torvmain::CheckDeck() {
 }
 
 void Torvmain::Check_Clearance() {
-    if (!isLoaded() || !valveClearanceAtRisk(*this)) return;
+    if (!isLoaded() || !valveClearanceAtRisk(engineFigures(*this))) return;
     frmWarnCollide->show();
     frmWarnCollide->raise();
 }

@@ -1,5 +1,6 @@
 #include "platform/picturebutton.h"
 
+#include "platform/colours.h"
 #include "platform/qtext.h"
 
 #include <QIcon>
@@ -11,6 +12,17 @@ constexpr int frameRoom = 6;
 
 PictureButton::PictureButton(QWidget* parent) : QToolButton(parent) {
     setToolButtonStyle(Qt::ToolButtonIconOnly);
+    backColor = bgrFromColour(palette().color(QPalette::Button));
+}
+
+void PictureButton::setCaption(const std::string& caption) { setText(qs(caption)); }
+
+void PictureButton::setBackColor(std::uint32_t bgr) {
+    backColor = bgr;
+    QPalette shades = palette();
+    shades.setColor(QPalette::Button, colourFromBGR(bgr));
+    setPalette(shades);
+    setAutoFillBackground(true);
 }
 
 bool PictureButton::LoadPicture(const std::string& path) {
@@ -32,8 +44,10 @@ void PictureButton::fitPicture() {
     const QSize room = (size() - QSize(frameRoom, frameRoom)).expandedTo(QSize(1, 1));
     if (picture.isNull()) {
         setIcon(QIcon());
+        setToolButtonStyle(Qt::ToolButtonTextOnly);
         return;
     }
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
     const QPixmap fitted = picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     setIconSize(fitted.size());
     setIcon(QIcon(fitted));

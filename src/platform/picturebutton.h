@@ -1,9 +1,11 @@
 #pragma once
 #include <QPixmap>
 #include <QToolButton>
+#include <cstdint>
 #include <string>
 
-// A button that shows a picture loaded from a file, with balloon help as its tooltip.
+// A button that shows a picture loaded from a file, with balloon help as its tooltip. A button
+// whose picture cannot be loaded shows its caption instead and works all the same.
 class PictureButton : public QToolButton {
     Q_OBJECT
 public:
@@ -11,6 +13,11 @@ public:
     // Loads a bitmap (or any image Qt reads); false, and no picture, when it cannot be read.
     bool LoadPicture(const std::string& path);
     void setBalloonHelp(const std::string& text);
+    // The words shown while the button has no picture.
+    void setCaption(const std::string& caption);
+    // The background colour as an &HBBGGRR value; a handler may read back what it set.
+    std::uint32_t BackColor() const { return backColor; }
+    void setBackColor(std::uint32_t bgr);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -18,4 +25,5 @@ protected:
 private:
     void fitPicture();
     QPixmap picture;
+    std::uint32_t backColor;
 };
