@@ -5,7 +5,6 @@
 #include "classic/f.h"
 #include "platform/label.h"
 #include "platform/listbox.h"
-#include "platform/platform.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
@@ -19,7 +18,7 @@ void f::btnMopar_Click() { familyButton("Mopar"); }
 
 void f::familyButton(const char* family) {
     if (BORE != 0 || STROKE != 0) {
-        const MsgAnswer answer = program.platform.messageBoxes.MsgBox(
+        const MsgAnswer answer = MsgBox(
             "Do you wish to abandon the current engine combination?", "Warning", MsgButtons::YesNo);
         if (answer == MsgAnswer::No) return;
         clear();
@@ -62,7 +61,7 @@ void f::engineTypeOption(int option) {
 
 void f::btnBSok_Click() {
     const std::string row = lstBS->Text();
-    if (row.empty()) program.platform.messageBoxes.MsgBox("An engine was not selected", "", MsgButtons::OK);
+    if (row.empty()) MsgBox("An engine was not selected", "", MsgButtons::OK);
     // A bore already set (by pistons) stays.
     if (BORE == 0) BORE = rowBore(row);
     STROKE = rowStroke(row);

@@ -5,6 +5,7 @@
 #include "main/torvmain.h"
 #include "platform/label.h"
 #include "platform/platform.h"
+#include "platform/replacequestion.h"
 
 #include <exception>
 
@@ -51,7 +52,7 @@ void printColumn(SystemPrinter& printer, double x, const Rows& rows) {
 void torvanalysis::btnPrint_Click() {
     SystemPrinter& printer = program.platform.printer;
     try {
-        if (!program.platform.dialogs.ShowPrinter()) {
+        if (!choosePrinter(program.platform)) {
             printer.KillDoc();
             return;
         }
@@ -120,8 +121,7 @@ void torvanalysis::btnPrint_Click() {
         printer.KillDoc();
         setMousePointer(MousePointer::Default);
     } catch (const std::exception&) {  // a text that is no number; a printer that fails
-        program.platform.messageBoxes.MsgBox("Problem encountered while trying to print", "Error",
-                                             MsgButtons::OK, MsgIcon::None);
+        MsgBox("Problem encountered while trying to print", "Error");
         setMousePointer(MousePointer::Default);
         printer.KillDoc();
         return;

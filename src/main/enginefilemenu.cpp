@@ -6,34 +6,29 @@
 #include "platform/label.h"
 #include "platform/platform.h"
 #include "platform/qtext.h"
+#include "platform/replacequestion.h"
+#include "platform/wholefile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace forms {
 
 namespace {
+// A name typed without an extension is saved as an engine file, so that Open lists it.
 FileDialogRequest engineFileDialog(const Program& program) {
-    return {"engines(*.tvx)|*.tvx", program.programPath("engine files/"), "", ""};
+    return {"engines(*.tvx)|*.tvx", program.programPath("engine files/"), "", "", ".tvx"};
 }
 }  // namespace
 
 // The new file is written whole before it replaces the old one, so a failed save leaves the
 // previous file, Lfile and lblFile as they were.
 Torvmain::SaveOutcome Torvmain::saveEngineFile() {
-    std::optional<std::string> path =
-        program.platform.dialogs.ShowSave(engineFileDialog(program));
+    std::optional<std::string> path = chooseSaveFile(program.platform, engineFileDialog(program));
     if (!path) return SaveOutcome::Cancelled;
 
-    const std::string text = engineFileText(*this);
-    QSaveFile file(qs(*path));
-    bool written = file.open(QIODevice::WriteOnly) &&
-                   file.write(text.data(), static_cast<qint64>(text.size())) ==
-                       static_cast<qint64>(text.size()) &&
-                   file.commit();
-    if (!written) {
-        program.platform.messageBoxes.MsgBox("The file " + *path + " could not be saved.",
-                                             "Error", MsgButtons::OK, MsgIcon::Exclamation);
+    if (!writeWholeFile(*path, engineFileText(*this))) {
+        MsgBox("The file " + *path + " could not be saved.", "Error", MsgButtons::OK,
+               MsgIcon::Exclamation);
         return SaveOutcome::Failed;
     }
     Lfile = *path;
@@ -53,9 +48,10 @@ void Torvmain::mnuOpen_Click() {
     Lfile = *path;
     lblFile->setCaption(Lfile);
 
+    // One byte beyond the limit is enough to refuse a file, however large it is.
     QFile file(qs(*path));
     if (!file.open(QIODevice::ReadOnly)) return openFailed();
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.read(maxEngineFileBytes + 1);
     file.close();
     std::optional<BuildRecord> read =
         readEngineFile(std::string(bytes.constData(), bytes.size()), *this);
@@ -77,7 +73,7 @@ void Torvmain::mnuOpen_Click() {
 }
 
 void Torvmain::openFailed() {
-    program.platform.messageBoxes.MsgBox(
+    MsgBox(
         "An error has occured while opening this file.  Please check that the file is a valid "
         "Torvane Engine Builder data file.",
         "Error", MsgButtons::OK, MsgIcon::Exclamation);

@@ -7,6 +7,7 @@
 #include "platform/colours.h"
 #include "platform/label.h"
 #include "platform/platform.h"
+#include "platform/replacequestion.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -82,7 +83,7 @@ void torvsummary::createControls(QWidget& window) {
 
 // Cancel in the printer dialog prints nothing; a printer that fails abandons the sheet.
 void torvsummary::btnPrint_Click() {
-    if (!program.platform.dialogs.ShowPrinter()) return;
+    if (!choosePrinter(program.platform)) return;
     ::setMousePointer(torvsummaryLabel, MousePointer::Hourglass);
     SystemPrinter& printer = program.platform.printer;
     try {
@@ -91,8 +92,8 @@ void torvsummary::btnPrint_Click() {
         printer.EndDoc();
     } catch (const PrinterError&) {
         printer.KillDoc();
-        program.platform.messageBoxes.MsgBox("The engine sheet could not be printed.", "Error",
-                                             MsgButtons::OK, MsgIcon::Exclamation);
+        MsgBox("The engine sheet could not be printed.", "Error", MsgButtons::OK,
+               MsgIcon::Exclamation);
     }
     ::setMousePointer(torvsummaryLabel, MousePointer::Default);
 }

@@ -7,9 +7,5 @@ inline QColor colourFromBGR(std::uint32_t bgr) {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
-inline std::uint32_t bgrFromColour(const QColor& colour) {
-    return static_cast<std::uint32_t>(colour.red() | colour.green() << 8 | colour.blue() << 16);
-}
-
 // The 16-colour palette by index 0-15.
 QColor paletteColour(int index);

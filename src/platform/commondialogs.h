@@ -7,11 +7,15 @@
 class SystemPrinter;
 
 // What a file dialog is asked: filter in the "description|pattern" form, initial folder, file name.
+// A save with a default extension (".tvx") is made through chooseSaveFile, which adds it to a
+// name typed without one and asks before replacing the final name; the dialog itself then
+// does not ask.
 struct FileDialogRequest {
     std::string filter;
     std::string initialFolder;
     std::string fileName;
     std::string title;
+    std::string defaultExtension;
 };
 
 // The open, save and printer dialogs. Cancel gives no path (open, save) or false (printer).

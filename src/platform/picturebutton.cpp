@@ -1,6 +1,6 @@
 #include "platform/picturebutton.h"
 
-#include "platform/colours.h"
+#include "platform/controlkit.h"
 #include "platform/qtext.h"
 
 #include <QIcon>
@@ -12,17 +12,6 @@ constexpr int frameRoom = 6;
 
 PictureButton::PictureButton(QWidget* parent) : QToolButton(parent) {
     setToolButtonStyle(Qt::ToolButtonIconOnly);
-    backColor = bgrFromColour(palette().color(QPalette::Button));
-}
-
-void PictureButton::setCaption(const std::string& caption) { setText(qs(caption)); }
-
-void PictureButton::setBackColor(std::uint32_t bgr) {
-    backColor = bgr;
-    QPalette shades = palette();
-    shades.setColor(QPalette::Button, colourFromBGR(bgr));
-    setPalette(shades);
-    setAutoFillBackground(true);
 }
 
 bool PictureButton::LoadPicture(const std::string& path) {
@@ -33,6 +22,13 @@ bool PictureButton::LoadPicture(const std::string& path) {
 }
 
 void PictureButton::setBalloonHelp(const std::string& text) { setToolTip(qs(text)); }
+
+void PictureButton::setCaption(const std::string& caption) { setText(qs(caption)); }
+
+void PictureButton::setBackColor(std::uint32_t bgr) {
+    backColor = bgr;
+    kit::setBackColor(*this, bgr);
+}
 
 void PictureButton::resizeEvent(QResizeEvent* event) {
     QToolButton::resizeEvent(event);

@@ -15,7 +15,7 @@ public:
     void setBalloonHelp(const std::string& text);
     // The words shown while the button has no picture.
     void setCaption(const std::string& caption);
-    // The background colour as an &HBBGGRR value; a handler may read back what it set.
+    // The background as an &HBBGGRR value, which handlers read back to tell a button's look.
     std::uint32_t BackColor() const { return backColor; }
     void setBackColor(std::uint32_t bgr);
 
@@ -25,5 +25,5 @@ protected:
 private:
     void fitPicture();
     QPixmap picture;
-    std::uint32_t backColor;
+    std::uint32_t backColor = 0xC0C0C0;
 };

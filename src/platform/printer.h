@@ -30,6 +30,8 @@ public:
     // Sends the page to the printer, and throws away a page not yet sent.
     virtual void EndDoc() = 0;
     virtual void KillDoc() = 0;
+    // The file the next page is written to (a PDF), or empty when it goes to a printer.
+    virtual std::string outputFile() const = 0;
 };
 
 // Test double: every call becomes one text line in `calls`:
@@ -49,6 +51,7 @@ public:
     std::vector<std::string> calls;
     std::vector<PrintedText> printed;  // where each text went, in order
     bool failOnPrint = false;
+    std::string printsToFile;  // what outputFile() gives
 
     void Scale(double width, double height) override;
     double CurrentX() const override { return x; }
@@ -60,6 +63,7 @@ public:
     void Line(double x1, double y1, double x2, double y2, std::uint32_t colour) override;
     void EndDoc() override;
     void KillDoc() override;
+    std::string outputFile() const override { return printsToFile; }
 
     // The texts printed, one per Print call, in order.
     std::vector<std::string> printedTexts() const;

@@ -31,7 +31,9 @@ std::optional<std::string> showFileDialog(const FileDialogRequest& request,
                                                        : QFileDialog::AnyFile);
     const QStringList filters = qtNameFilters(request.filter);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
-    // The name is used exactly as typed (no extension added); replacing a file asks first.
+    // The name comes back exactly as typed. Replacing a file asks first: here, or in
+    // chooseSaveFile once the default extension is on the name.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.defaultExtension.empty());
     if (!request.fileName.empty()) dialog.selectFile(qs(request.fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return ss(dialog.selectedFiles().first());

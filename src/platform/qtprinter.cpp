@@ -2,12 +2,14 @@
 
 #include "platform/colours.h"
 #include "platform/qtext.h"
+#include "platform/wholefile.h"
 
-#include <QFile>
+#include <QBuffer>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
-#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -20,18 +22,11 @@ QFont sheetFont() {
     font.setPointSize(10);
     return font;
 }
-
-// A PDF is written beside its name and takes the name only when complete.
-QString partName(const QString& path) { return path + ".part"; }
-std::filesystem::path fsPath(const QString& path) { return path.toStdU16String(); }
 }  // namespace
 
 // One page being composed: the printer's geometry at the start of the job and the marks made.
 struct QtPrinter::Job {
     explicit Job(QPrinter& printer);
-    ~Job() {
-        if (!pdfPath.isEmpty()) QFile::remove(partName(pdfPath));
-    }
     QPointF toDevice(double x, double y) const { return {x * unitX, y * unitY}; }
 
     QFont font = sheetFont();
@@ -46,8 +41,8 @@ struct QtPrinter::Job {
 QtPrinter::Job::Job(QPrinter& printer) {
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         if (printer.outputFileName().isEmpty()) throw PrinterError("No printer is available.");
-        QFile part(partName(printer.outputFileName()));
-        if (!part.open(QIODevice::WriteOnly))
+        const QFileInfo folder(QFileInfo(printer.outputFileName()).absolutePath());
+        if (!folder.isDir() || !folder.isWritable())
             throw PrinterError("Cannot write " + ss(printer.outputFileName()) + '.');
         pdfPath = printer.outputFileName();
     } else if (!printer.isValid()) {
@@ -124,20 +119,35 @@ void QtPrinter::KillDoc() {
     x = y = 0;
 }
 
-void QtPrinter::send(Job& page) {
-    if (!page.pdfPath.isEmpty()) printer_->setOutputFileName(partName(page.pdfPath));
+std::string QtPrinter::outputFile() const { return ss(printer_->outputFileName()); }
+
+namespace {
+bool paint(QPaintDevice& device, const QFont& font,
+           const std::vector<std::function<void(QPainter&)>>& marks) {
     QPainter painter;
-    bool sent = painter.begin(printer_.get());
-    if (sent) {
-        painter.setFont(page.font);
-        for (const auto& mark : page.marks) mark(painter);
-        sent = painter.end() && printer_->printerState() != QPrinter::Error;
-    }
-    if (!page.pdfPath.isEmpty()) {
-        printer_->setOutputFileName(page.pdfPath);
-        std::error_code error;
-        if (sent) std::filesystem::rename(fsPath(partName(page.pdfPath)), fsPath(page.pdfPath), error);
-        sent = sent && !error;
+    if (!painter.begin(&device)) return false;
+    painter.setFont(font);
+    for (const auto& mark : marks) mark(painter);
+    return painter.end();
+}
+}  // namespace
+
+// A PDF is made in memory and written whole, so that a failed write leaves an earlier sheet of
+// that name as it was.
+void QtPrinter::send(Job& page) {
+    bool sent = false;
+    if (page.pdfPath.isEmpty()) {
+        sent = paint(*printer_, page.font, page.marks) && printer_->printerState() != QPrinter::Error;
+    } else {
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&pdf);
+            writer.setResolution(printer_->resolution());
+            writer.setPageLayout(printer_->pageLayout());
+            sent = paint(writer, page.font, page.marks);
+        }
+        sent = sent && writeWholeFile(ss(page.pdfPath), pdf.data().toStdString());
     }
     if (!sent) throw PrinterError("The page could not be printed.");
 }

@@ -1,6 +1,7 @@
 #include "dynoprogram.h"
 
 #include <QFile>
+#include <QTemporaryFile>
 #include <QTest>
 #include <algorithm>
 
@@ -63,13 +64,23 @@ private slots:
         QCOMPARE(QString::fromStdString(p.dyno.oldHpLabel(2)->Caption()), QString(" 97.92"));
     }
 
+    void cancelledPrinterDialog_data() {
+        QTest::addColumn<bool>("overExistingPdf");
+        QTest::newRow("dialog cancelled") << false;
+        QTest::newRow("No to replacing the PDF, then cancelled") << true;
+    }
     void cancelledPrinterDialog() {
+        QFETCH(bool, overExistingPdf);
+        QTemporaryFile earlier;
+        QVERIFY(earlier.open());
         DynoProgram p;
         p.analyze();
         p.main.CAMADV = 4;
-        p.doubles.dialogs.printerAnswers = {false};
+        p.doubles.dialogs.printerAnswers = {overExistingPdf};
+        if (overExistingPdf) p.doubles.printer.printsToFile = earlier.fileName().toStdString();
+        p.doubles.messageBoxes.answers = {MsgAnswer::No};
         p.dyno.btnPrint_Click();
-        QVERIFY(p.doubles.messageBoxes.shown.empty());
+        QCOMPARE(p.doubles.messageBoxes.shown.size(), std::size_t(overExistingPdf ? 1 : 0));
         QVERIFY(printed(p.doubles.printer).isEmpty());
         QVERIFY(!called(p.doubles.printer, "EndDoc"));
         QCOMPARE(QString::fromStdString(p.dyno.hpLabel(2)->Caption()), QString(" 97.92"));

@@ -235,6 +235,11 @@ private slots:
             << QByteArray::fromStdString(replaced(stock, "0,0,0,\"OEM\"", "0,40000,0,\"OEM\""));
         QTest::newRow("figure beyond single precision")
             << QByteArray::fromStdString(replaced(stock, "8.206", "1E+39"));
+        QTest::newRow("cut inside the last text") << QByteArray::fromStdString(stock.substr(0, 306));
+        QTest::newRow("quote never closed")
+            << QByteArray::fromStdString(replaced(stock, "0,0,0,\"OEM\"", "0,0,0,\"OEM"));
+        QTest::newRow("larger than any build writes")
+            << QByteArray::fromStdString(replaced(stock, "\"OEM\"", '"' + std::string(70000, 'x') + '"'));
     }
     void invalidEngineFiles() {
         QFETCH(QByteArray, file);

@@ -7,8 +7,10 @@
 #include "platform/label.h"
 #include "platform/platform.h"
 #include "platform/richtextbox.h"
+#include "support/filesizelimit.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QTabBar>
@@ -318,6 +320,78 @@ private slots:
         const FileDialogRequest& asked = run.doubles.dialogs.saved.at(0);
         QCOMPARE(asked.filter, std::string("engines(*.tvx)|*.tvx"));
         QCOMPARE(asked.initialFolder, run.program.programPath("engine files/"));
+    }
+
+    void saveNamesTheFileSoOpenListsIt_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("no extension") << "mybuild" << "mybuild.tvx";
+        QTest::newRow("engine extension") << "mybuild.tvx" << "mybuild.tvx";
+        QTest::newRow("classic extension kept") << "mybuild.eng" << "mybuild.eng";
+        QTest::newRow("other extension kept") << "notes.txt" << "notes.txt";
+        QTest::newRow("point in the folder only") << "my.builds/mybuild" << "my.builds/mybuild.tvx";
+    }
+    void saveNamesTheFileSoOpenListsIt() {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir("my.builds");
+        Running run;
+        run.doubles.dialogs.saveAnswers = {dir.filePath(typed).toStdString()};
+        run.main.mnuSave_Click();
+        QCOMPARE(fileBytes(dir.filePath(saved)), stockFile().replace("301.5", "0"));
+        QCOMPARE(run.main.Lfile, dir.filePath(saved).toStdString());
+        QVERIFY(run.doubles.messageBoxes.shown.empty());
+    }
+
+    // The question is asked of the name the file gets; No shows the dialog again.
+    void replacingAFileAsksFirst_data() {
+        QTest::addColumn<MsgAnswer>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("Yes replaces") << MsgAnswer::Yes << true;
+        QTest::newRow("No keeps the old file") << MsgAnswer::No << false;
+    }
+    void replacingAFileAsksFirst() {
+        QFETCH(MsgAnswer, answer);
+        QFETCH(bool, replaced);
+        QTemporaryDir dir;
+        const QString existing = writeFile(dir, "mybuild.tvx", "an earlier build");
+        Running run;
+        run.main.Lfile = "earlier.tvx";
+        run.doubles.dialogs.saveAnswers = {dir.filePath("mybuild").toStdString()};
+        run.doubles.messageBoxes.answers = {answer};
+        run.main.mnuSave_Click();
+        const auto& shown = run.doubles.messageBoxes.shown;
+        QCOMPARE(shown.size(), std::size_t(1));
+        QCOMPARE(shown[0].text, existing.toStdString() + " already exists.\rDo you want to replace it?");
+        QCOMPARE(shown[0].buttons, MsgButtons::YesNo);
+        QCOMPARE(run.doubles.dialogs.saved.size(), std::size_t(replaced ? 1 : 2));
+        if (!replaced) QCOMPARE(run.doubles.dialogs.saved[1].fileName, std::string("mybuild.tvx"));
+        QCOMPARE(fileBytes(existing) == "an earlier build", !replaced);
+        QCOMPARE(run.main.Lfile, replaced ? existing.toStdString() : std::string("earlier.tvx"));
+    }
+
+    // A full disk: the write fails part way, as beyond a file size limit.
+    void failedWriteKeepsTheOldFile() {
+        QTemporaryDir dir;
+        const QByteArray old = stockFile().replace("Ford 289-302", "Ford 351W");
+        const QString path = writeFile(dir, "mybuild.tvx", old);
+        Running run;
+        run.main.Lfile = "earlier.tvx";
+        run.main.lblFile->setCaption("earlier.tvx");
+        run.doubles.dialogs.saveAnswers = {path.toStdString()};
+        run.doubles.messageBoxes.answers = {MsgAnswer::Yes};
+        {
+            FileSizeLimit limit(100);
+            run.main.mnuSave_Click();
+        }
+        const auto& shown = run.doubles.messageBoxes.shown;
+        QCOMPARE(shown.size(), std::size_t(2));
+        QCOMPARE(shown[1].text, "The file " + path.toStdString() + " could not be saved.");
+        QCOMPARE(fileBytes(path), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"mybuild.tvx"});
+        QCOMPARE(run.main.Lfile, std::string("earlier.tvx"));
+        QCOMPARE(run.main.lblFile->Caption(), std::string("earlier.tvx"));
     }
 
     void saveAndOpenRoundTrip() {

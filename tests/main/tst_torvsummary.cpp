@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 
 #include <QFile>
+#include <QTemporaryFile>
 #include <QTest>
 
 namespace {
@@ -74,6 +75,19 @@ private slots:
             QCOMPARE(s.doubles.messageBoxes.shown.at(0).title, std::string("Error"));
         }
         QVERIFY(s.summary.torvsummaryLabel->cursor().shape() != Qt::WaitCursor);
+    }
+
+    void noToReplacingThePdfPrintsNothing() {
+        QTemporaryFile earlier;
+        QVERIFY(earlier.open());
+        Summary s;
+        s.doubles.printer.printsToFile = earlier.fileName().toStdString();
+        s.doubles.dialogs.printerAnswers = {true};
+        s.doubles.messageBoxes.answers = {MsgAnswer::No};
+        s.summary.btnPrint_Click();
+        QCOMPARE(s.doubles.messageBoxes.shown.size(), std::size_t(1));
+        QCOMPARE(s.doubles.dialogs.printerDialogsShown, 2);
+        QVERIFY(s.doubles.printer.calls.empty());
     }
 };
 

@@ -68,7 +68,7 @@ private slots:
             QTest::keyClick(name, Qt::Key_Return);
         });
         const auto path = dialogs.ShowSave({"engines(*.tvx)|*.tvx", folder.path().toStdString(),
-                                            "stock", ""});
+                                            "stock", "", ""});
         QCOMPARE(QString::fromStdString(path.value_or("cancelled")),
                  folder.filePath("my build"));
     }
@@ -80,7 +80,7 @@ private slots:
             QCOMPARE(window.windowTitle(), QString("Load engine"));
             QTest::keyClick(&window, Qt::Key_Escape);
         });
-        QVERIFY(!dialogs.ShowOpen({"engines(*.tvx)|*.tvx", "", "", "Load engine"}));
+        QVERIFY(!dialogs.ShowOpen({"engines(*.tvx)|*.tvx", "", "", "Load engine", ""}));
     }
 
     void messageBoxAnswersTheKey_data() {

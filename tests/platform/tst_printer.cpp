@@ -1,5 +1,8 @@
+#include "platform/platform.h"
 #include "platform/printer.h"
 #include "platform/qtprinter.h"
+#include "platform/replacequestion.h"
+#include "support/filesizelimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +14,11 @@ namespace {
 QByteArray contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
 }
 
 // Page objects, not the page tree ("/Type /Pages").
@@ -124,11 +132,7 @@ private slots:
         QFETCH(bool, abandon);
         QTemporaryDir folder;
         const QString path = folder.filePath("sheet.pdf");
-        if (fileExisted) {
-            QFile old(path);
-            QVERIFY(old.open(QIODevice::WriteOnly));
-            old.write("earlier sheet");
-        }
+        if (fileExisted) writeFile(path, "earlier sheet");
         QtPrinter printer;
         printer.setOutputPdf(path.toStdString());
         printer.Scale(640, 1024);
@@ -138,6 +142,52 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
                  fileExisted ? QStringList{"sheet.pdf"} : QStringList{});
         if (fileExisted) QCOMPARE(contents(path), QByteArray("earlier sheet"));
+    }
+
+    // The printer dialog offers the last PDF name again: printing over it asks first.
+    void printingOverAPdfAsksFirst_data() {
+        QTest::addColumn<MsgAnswer>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("Yes replaces") << MsgAnswer::Yes << true;
+        QTest::newRow("No keeps the old sheet") << MsgAnswer::No << false;
+    }
+    void printingOverAPdfAsksFirst() {
+        QFETCH(MsgAnswer, answer);
+        QFETCH(bool, replaced);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("sheet.pdf");
+        writeFile(path, "earlier sheet");
+        ScriptedMessageBoxes boxes;
+        ScriptedDialogs dialogs;
+        QtPrinter printer;
+        RecordingSound sound;
+        Platform platform{boxes, dialogs, printer, sound};
+        printer.setOutputPdf(path.toStdString());
+        dialogs.printerAnswers = {true};
+        boxes.answers = {answer};
+        if (choosePrinter(platform)) {
+            printer.Print("engine sheet");
+            printer.EndDoc();
+        }
+        QCOMPARE(boxes.shown.size(), std::size_t(1));
+        QCOMPARE(boxes.shown[0].text, path.toStdString() + " already exists.\rDo you want to replace it?");
+        QCOMPARE(dialogs.printerDialogsShown, replaced ? 1 : 2);
+        QCOMPARE(contents(path).startsWith("%PDF"), replaced);
+    }
+
+    void failedPdfWriteKeepsTheOldSheet() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("sheet.pdf");
+        writeFile(path, "earlier sheet");
+        QtPrinter printer;
+        printer.setOutputPdf(path.toStdString());
+        printer.Print("engine sheet");
+        {
+            FileSizeLimit limit(100);
+            QVERIFY_THROWS_EXCEPTION(PrinterError, printer.EndDoc());
+        }
+        QCOMPARE(contents(path), QByteArray("earlier sheet"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"sheet.pdf"});
     }
 
     void unwritablePdfFailsAtTheFirstDrawingCall() {

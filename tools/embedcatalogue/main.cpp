@@ -1,5 +1,5 @@
 // Turns the catalogue row files into C++ data of the core, and refuses a file that breaks the
-// row marking or a row that is not a row of its catalogue.
+// row marking or a row that is not a row of its catalogue (the rules are in rowrules.cpp).
 //
 // A row file: lines starting with '#' are comments, blank lines are skipped.
 //   [arm 3]            starts arm 3; its rows follow, one a line, in list order
@@ -8,13 +8,13 @@
 //   " 194/214 ... H "  a row, between double quotes so that leading and trailing blanks survive
 //
 // Usage: embedcatalogue OUTPUT.cpp FOLDER/MAKER.txt ...   (FOLDER names the catalogue)
-#include <algorithm>
+#include "rowrules.h"
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -38,64 +38,6 @@ struct RowFile {
 {
     std::fprintf(stderr, "%s: %s\n", where.c_str(), why.c_str());
     std::exit(1);
-}
-
-bool digitsAt(const std::string& row, std::size_t first, std::size_t count)
-{
-    for (std::size_t i = first; i < first + count; ++i)
-        if (!std::isdigit(static_cast<unsigned char>(row[i - 1])))
-            return false;
-    return true;
-}
-
-bool blanksAt(const std::string& row, std::size_t first, std::size_t last)
-{
-    for (std::size_t i = first; i <= last && i <= row.size(); ++i)
-        if (row[i - 1] != ' ')
-            return false;
-    return true;
-}
-
-// A cam spec row: figures of three digits, "/" and blanks where they stand, a known lifter code.
-std::string camRowFault(const std::string& row)
-{
-    const bool figures = digitsAt(row, 2, 3) && digitsAt(row, 6, 3) && digitsAt(row, 12, 3) &&
-                         digitsAt(row, 16, 3) && digitsAt(row, 22, 3) && digitsAt(row, 26, 3) &&
-                         digitsAt(row, 32, 3);
-    if (!figures)
-        return "a figure of the cam row is not three digits";
-    if (row[4] != '/' || row[14] != '/' || row[24] != '/')
-        return "a \"/\" of the cam row is missing";
-    if (!blanksAt(row, 1, 1) || !blanksAt(row, 9, 11) || !blanksAt(row, 19, 21) ||
-        !blanksAt(row, 29, 31) || !blanksAt(row, 35, 38))
-        return "a blank of the cam row is missing";
-    static const std::set<std::string> codes{"H ", "HM", "HR", "M ", "R ", "S ", "H", "M", "R", "S"};
-    if (!codes.count(row.substr(38)))
-        return "the lifter code \"" + row.substr(38) + "\" is not known";
-    return {};
-}
-
-std::size_t usualLength(const std::string& kind, const std::string& where)
-{
-    static const std::map<std::string, std::size_t> lengths{
-        {"cams", 40}, {"pistons", 38}, {"carburettors", 43}, {"heads", 51}, {"rods", 25},
-        {"manifolds", 0}};
-    const auto found = lengths.find(kind);
-    if (found == lengths.end())
-        refuse(where, "\"" + kind + "\" is not a catalogue folder");
-    return found->second;
-}
-
-std::string rowFault(const std::string& kind, const Arm& arm, const std::string& row)
-{
-    const std::size_t usual = usualLength(kind, "");
-    if (usual && row.size() != usual && !arm.alsoLengths.count(row.size()))
-        return "the row has " + std::to_string(row.size()) + " characters, not " + std::to_string(usual);
-    if (kind == "cams")
-        return camRowFault(row);
-    if (kind == "manifolds" && std::count(row.begin(), row.end(), '#') != 1)
-        return "a manifold row holds exactly one \"#\"";
-    return {};
 }
 
 Arm* armNumbered(RowFile& file, int number)
@@ -142,7 +84,8 @@ RowFile readRowFile(const std::filesystem::path& path)
     RowFile file;
     file.kind = path.parent_path().filename().string();
     file.maker = path.stem().string();
-    usualLength(file.kind, path.string());
+    if (!usualLength(file.kind))
+        refuse(path.string(), "\"" + file.kind + "\" is not a catalogue folder");
     std::ifstream in(path, std::ios::binary);
     if (!in)
         refuse(path.string(), "cannot be read");
@@ -167,7 +110,7 @@ RowFile readRowFile(const std::filesystem::path& path)
         Arm& arm = file.arms.back();
         if (arm.sameAs)
             refuse(where, "an arm that lists another arm's rows has none of its own");
-        if (const std::string fault = rowFault(file.kind, arm, row); !fault.empty())
+        if (const std::string fault = rowFault(file.kind, arm.alsoLengths, row); !fault.empty())
             refuse(where, fault);
         arm.rows.push_back(row);
     }

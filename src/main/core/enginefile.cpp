@@ -51,7 +51,8 @@ bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 // Splits off up to `wanted` fields. A quoted text runs to its closing quote (commas and blanks
 // kept), and whatever stands after that quote up to the separator is skipped; an unquoted field
-// runs to the next comma or line end, blanks around it dropped.
+// runs to the next comma or line end, blanks around it dropped. A text whose closing quote is
+// missing was cut short: the splitting stops before it.
 std::vector<std::string> splitFields(const std::string& content, std::size_t wanted) {
     std::vector<std::string> fields;
     std::size_t pos = 0, size = content.size();
@@ -60,7 +61,7 @@ std::vector<std::string> splitFields(const std::string& content, std::size_t wan
         std::string text;
         if (pos < size && content[pos] == '"') {
             std::size_t close = content.find('"', pos + 1);
-            if (close == std::string::npos) close = size;
+            if (close == std::string::npos) break;
             text = content.substr(pos + 1, close - pos - 1);
             pos = close + 1;
             while (pos < size && content[pos] != ',' && !isLineEnd(content[pos])) ++pos;
@@ -123,6 +124,7 @@ std::string engineFileText(const BuildRecord& record) {
 }
 
 std::optional<BuildRecord> readEngineFile(const std::string& content, const BuildRecord& base) {
+    if (static_cast<long long>(content.size()) > maxEngineFileBytes) return std::nullopt;
     std::vector<Field> order;
     for (const auto& line : fileLines) order.insert(order.end(), line.begin(), line.end());
     std::vector<std::string> texts = splitFields(content, order.size());

@@ -1,0 +1,99 @@
+// Arm selection: which of a maker's lists an engine type gets, reached through camRows.
+#include "classic/cams/core/camcatalogue.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(CamMaker)
+
+namespace {
+
+struct EngineList {
+    const char* enginetype;
+    int rows;
+    const char* firstRow;
+};
+
+// Every engine type of the list, then texts outside it.
+void addMaker(const char* name, CamMaker maker, std::initializer_list<EngineList> lists)
+{
+    for (const EngineList& list : lists)
+        QTest::addRow("%s, \"%s\"", name, list.enginetype) << maker << list.enginetype << list.rows << list.firstRow;
+    for (const char* outside : {"sb chevy - big journal", "Ford 289-302 ", "", "Chevy 350"})
+        QTest::addRow("%s, \"%s\"", name, outside) << maker << outside << 0 << "";
+}
+
+}  // namespace
+
+class CamCatalogueTest : public QObject {
+    Q_OBJECT
+private slots:
+    void armTests_data()
+    {
+        QTest::addColumn<CamMaker>("maker");
+        QTest::addColumn<QString>("enginetype");
+        QTest::addColumn<int>("arm");
+        const char* types[] = {"SB Chevy - big journal", "SB Chevy - small journal", "Mopar A block",
+                               "Mopar RB Block", "Mopar B block", "Ford 289-302", "Ford 351W", "Ford 351-400",
+                               "Ford FE block", "Ford 429-460", "BB Chevy - Aluminum", "BB Chevy - cast iron"};
+        const int arms[] = {1, 1, 2, 3, 3, 4, 5, 6, 7, 8, 9, 9};
+        for (int i = 0; i < 12; ++i)
+            QTest::addRow("Wolverine, %s", types[i]) << CamMaker::Wolverine << types[i] << arms[i];
+        QTest::newRow("Cam Motion has no Ford FE arm") << CamMaker::CamMotion << "Ford FE block" << 0;
+        QTest::newRow("Cam Motion past it") << CamMaker::CamMotion << "Ford 429-460" << 8;
+        QTest::newRow("Ultradyne has no Ford 351W arm") << CamMaker::Ultradyne << "Ford 351W" << 0;
+        QTest::newRow("Ultradyne past it") << CamMaker::Ultradyne << "Ford 351-400" << 6;
+        QTest::newRow("Super Stock Industries, small block") << CamMaker::SuperStockIndustries << "SB Chevy - small journal" << 1;
+        QTest::newRow("Super Stock Industries, Mopar") << CamMaker::SuperStockIndustries << "Mopar A block" << 0;
+        QTest::newRow("Super Stock Industries, big block") << CamMaker::SuperStockIndustries << "BB Chevy - cast iron" << 0;
+        QTest::newRow("letter case counts") << CamMaker::OEM << "Mopar RB block" << 0;
+        QTest::newRow("a leading blank counts") << CamMaker::OEM << " Ford 351W" << 0;
+    }
+    void armTests()
+    {
+        QFETCH(CamMaker, maker);
+        QFETCH(QString, enginetype);
+        QFETCH(int, arm);
+        QCOMPARE(camArm(maker, enginetype.toStdString()), arm);
+    }
+
+    void listsPerEngineType_data()
+    {
+        QTest::addColumn<CamMaker>("maker");
+        QTest::addColumn<QString>("enginetype");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("firstRow");
+        addMaker("Edelbrock", CamMaker::Edelbrock,
+                 {{"SB Chevy - big journal", 6, " 194/214   398/442   107/117   112    H "},
+                  {"SB Chevy - small journal", 6, " 194/214   398/442   107/117   112    H "},
+                  {"Mopar A block", 2, " 204/240   420/420   106/114   110    H "},
+                  {"Mopar RB Block", 2, " 204/214   420/442   107/117   112    H "},
+                  {"Mopar B block", 2, " 204/214   420/442   107/117   112    H "},
+                  {"Ford 289-302", 3, " 204/214   488/472   107/117   112    H "},
+                  {"Ford 351W", 2, " 204/214   448/472   107/117   112    H "},
+                  {"Ford 351-400", 1, " 204/214   484/510   107/117   112    H "},
+                  {"Ford FE block", 1, " 194/204   460/480   105/115   110    H "},
+                  {"Ford 429-460", 2, " 194/204   460/480   105/115   110    H "},
+                  {"BB Chevy - Aluminum", 3, " 218/228   500/500   109/119   114    H "},
+                  {"BB Chevy - cast iron", 3, " 218/228   500/500   109/119   114    H "}});
+    }
+    void listsPerEngineType()
+    {
+        QFETCH(CamMaker, maker);
+        QFETCH(QString, enginetype);
+        QFETCH(int, rows);
+        QFETCH(QString, firstRow);
+        const auto list = camRows(maker, enginetype.toStdString());
+        QCOMPARE(int(list.size()), rows);
+        if (rows)
+            QCOMPARE(QString::fromUtf8(list.front().data(), list.front().size()), firstRow);
+    }
+
+    void rowsAsTheyStand()
+    {
+        const auto sbChevy = camRows(CamMaker::Edelbrock, "SB Chevy - small journal");
+        QCOMPARE(sbChevy.back(), std::string_view(" 202/212   435/462   107/117   112    HR"));
+    }
+};
+
+QTEST_APPLESS_MAIN(CamCatalogueTest)
+#include "tst_camcatalogue.moc"
