@@ -2,13 +2,17 @@
 
 #include "common/core/fixedcolumns.h"
 #include "common/core/numbertext.h"
+#include "main/core/camspecrow.h"
+#include "main/core/headspecrow.h"
 
 #include <cmath>
 
 namespace {
 constexpr double pi = 3.1415926;
 
-double chamberVolume(std::string_view head) { return lenientValue(columns(std::string(head), 1, 6)); }
+double chamberVolume(const std::string& head) {
+    return lenientValue(columns(head, HeadSpecRow::chamber));
+}
 }  // namespace
 
 void setStartupDefaults(BuildRecord& r) {
@@ -34,7 +38,7 @@ float displacement(float bore, float stroke) {
 
 double compressionRatio(const EngineFigures& r) {
     if (r.HEAD.empty() || !(r.CH > 0) || !(r.ROD > 0) || r.enginetype.empty()) return 0;
-    double chamber = chamberVolume(r.HEAD);
+    double chamber = chamberVolume(std::string(r.HEAD));
     double height = static_cast<double>(r.GASKET) + r.DECK - r.ROD - r.CH - r.STROKE * 0.5;
     double halfBore = r.BORE * 0.5;
     double clearance = halfBore * halfBore * pi * height + (chamber - r.VOLP) * 0.06102;
@@ -52,7 +56,7 @@ EngineSummaryTexts engineSummaryTexts(const EngineFigures& r, double ratio) {
     t.sumBore = numberText(r.BORE);
     t.sumStroke = numberText(r.STROKE);
     t.sumCamMFG = std::string(r.CamMfg);
-    t.sumCamData = cut(std::string(r.CAM), 34);
+    t.sumCamData = cut(std::string(r.CAM), CamSpecRow::figuresEnd);
     t.sumPistMFG = std::string(r.PistonMfg);
     t.sumPistVol = numberText(r.VOLP) + "cc";
     t.sumPistCH = numberText(r.CH) + "in";
@@ -60,8 +64,8 @@ EngineSummaryTexts engineSummaryTexts(const EngineFigures& r, double ratio) {
     t.sumRodL = numberText(r.ROD) + " in";
     t.SumRodMFG = std::string(r.RodMfg);
     const std::string head(r.HEAD);
-    t.sumHeadData = numberText(chamberVolume(head)) + "cc " + columns(head, 18, 21) + "/" +
-                    columns(head, 31, 34);
+    t.sumHeadData = numberText(chamberVolume(head)) + "cc " + columns(head, HeadSpecRow::intakeValve) +
+                    "/" + columns(head, HeadSpecRow::exhaustValve);
     return t;
 }
 
