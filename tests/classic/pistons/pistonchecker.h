@@ -23,6 +23,8 @@
 //   {BoreUp, HeightDown, DomeDown}; JE's higher ratio first on a tie adds RatioDown; "dish first,
 //   dome second" within a bore is {BoreUp, DishFirst}; "grouped by bore, free within" is
 //   {BoreUp}; height up within a bore is {BoreUp, HeightUp}.
+// - `outOfOrder`: filters for the rows a maker places against its order rule; the order check
+//   skips them, and `sequences` state where they stand.
 // - `quoted`: rows copied exactly, each at its place in the arm (1 first, -1 last, 0 anywhere).
 // - `doubled`: rows the maker lists twice in succession; any other repeated text is a fault.
 // - `forms`: how many rows take each departure from the common 38-column layout (`WholeDome`
@@ -122,6 +124,7 @@ struct Arm {
     std::vector<Bore> bores;
     Range height, dome, ratio;
     std::vector<Key> order;
+    std::vector<Filter> outOfOrder;
     std::vector<Quoted> quoted;
     std::vector<std::string> doubled;
     std::vector<FormCount> forms;
@@ -388,11 +391,15 @@ private:
 
     void order()
     {
-        for (std::size_t i = 1; i < rows.size(); ++i)
+        std::vector<const Row*> ordered;
+        for (const Row& row : rows)
+            if (std::none_of(arm.outOfOrder.begin(), arm.outOfOrder.end(), [&](const Filter& f) { return holds(f, row); }))
+                ordered.push_back(&row);
+        for (std::size_t i = 1; i < ordered.size(); ++i)
             for (Key key : arm.order) {
-                const int c = compareBy(key, rows[i - 1], rows[i]);
+                const int c = compareBy(key, *ordered[i - 1], *ordered[i]);
                 if (c > 0)
-                    fault(rows[i], "stands out of order after \"" + rows[i - 1].text + "\"");
+                    fault(*ordered[i], "stands out of order after \"" + ordered[i - 1]->text + "\"");
                 if (c != 0)
                     break;
             }
