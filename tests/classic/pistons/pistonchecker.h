@@ -22,7 +22,8 @@
 //   neighbouring rows (empty: free order). "Bore up, height down, dome down" is
 //   {BoreUp, HeightDown, DomeDown}; JE's higher ratio first on a tie adds RatioDown; "dish first,
 //   dome second" within a bore is {BoreUp, DishFirst}; "grouped by bore, free within" is
-//   {BoreUp}; height up within a bore is {BoreUp, HeightUp}.
+//   {BoreUp}; height up within a bore is {BoreUp, HeightUp}. `orderRows` limits the order to
+//   the arm's first rows (0: all), for an arm whose last rows break its rule.
 // - `quoted`: rows copied exactly, each at its place in the arm (1 first, -1 last, 0 anywhere).
 // - `doubled`: rows the maker lists twice in succession; any other repeated text is a fault.
 // - `forms`: how many rows take each departure from the common 38-column layout (`WholeDome`
@@ -122,6 +123,7 @@ struct Arm {
     std::vector<Bore> bores;
     Range height, dome, ratio;
     std::vector<Key> order;
+    int orderRows = 0;
     std::vector<Quoted> quoted;
     std::vector<std::string> doubled;
     std::vector<FormCount> forms;
@@ -388,7 +390,8 @@ private:
 
     void order()
     {
-        for (std::size_t i = 1; i < rows.size(); ++i)
+        const std::size_t ordered = arm.orderRows ? std::min<std::size_t>(arm.orderRows, rows.size()) : rows.size();
+        for (std::size_t i = 1; i < ordered; ++i)
             for (Key key : arm.order) {
                 const int c = compareBy(key, rows[i - 1], rows[i]);
                 if (c > 0)
