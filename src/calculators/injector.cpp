@@ -1,15 +1,14 @@
 #include "calculators/injector.h"
 
 #include "app/program.h"
-#include "calculators/calculatorcontrols.h"
+#include "calculators/calculatorlayout.h"
 #include "calculators/core/injectorsizing.h"
 #include "common/armedtextbox.h"
 #include "common/core/numbertext.h"
+#include "platform/controlkit.h"
 #include "platform/label.h"
-#include "platform/platform.h"
 #include "platform/qtext.h"
 #include "platform/richtextbox.h"
-#include "platform/twips.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
@@ -21,31 +20,30 @@ namespace forms {
 namespace {
 
 ArmedTextBox* inputBox(QWidget& window, const char* text, int top) {
-    auto* box = new ArmedTextBox(&window, ArmedTextBox::LeaveOrder::WorkFirst);
+    auto* box = kit::make<ArmedTextBox>(window, {3360, top, 1095, 285},
+                                        ArmedTextBox::LeaveOrder::WorkFirst);
     box->setText(text);
-    placeTwips(box, 3360, top, 1095, 285);
     return box;
 }
 
 }  // namespace
 
 void injector::createControls(QWidget& window) {
-    designWindow(window, "Fuel Injector Calculator", 7290, 3240);
+    kit::designWindow(window, "Fuel Injector Calculator", 7290, 3240);
 
     Label2 = rowMark(window, "A:", 120, 480);
-    Label1 = label(window, "Fuel Injector Size (lb/hr)", 480, 480, 2775, 255);
+    Label1 = kit::label(window, "Fuel Injector Size (lb/hr)", {480, 480, 2775, 255});
     Text1 = inputBox(window, injectorSizeRange.reset, 480);
     Label3 = rowMark(window, "B:", 120, 960);
-    Label4 = label(window, "Brake Specific Fuel Consumption", 480, 960, 2655, 255);
+    Label4 = kit::label(window, "Brake Specific Fuel Consumption", {480, 960, 2655, 255});
     Text2 = inputBox(window, fuelConsumptionRange.reset, 960);
-    btncalc = button(window, "Calculate Supported Horsepower", 120, 1440, 4335, 375);
-    Label5 = boldLabel(window, "", 12, 120, 2040, 4335, 975);
-    txtboxinjector = new RichTextBox(&window);
-    placeTwips(txtboxinjector, 4560, 120, 2655, 3015);
+    btncalc = kit::button(window, "Calculate Supported Horsepower", {120, 1440, 4335, 375},
+                          [this] { btncalc_Click(); });
+    Label5 = kit::label(window, "", {120, 2040, 4335, 975}, {.bold = true, .pointSize = 12});
+    txtboxinjector = kit::make<RichTextBox>(window, {4560, 120, 2655, 3015});
 
     QObject::connect(Text1, &ArmedTextBox::LostFocus, [this] { Text1_LostFocus(); });
     QObject::connect(Text2, &ArmedTextBox::LostFocus, [this] { Text2_LostFocus(); });
-    QObject::connect(btncalc, &QPushButton::clicked, [this] { btncalc_Click(); });
 }
 
 // A missing or unreadable help file leaves the help box empty; the calculator still works.
@@ -69,7 +67,7 @@ void injector::checkRange(ArmedTextBox& box, const RangeCheck& range) {
     // leaving it for another control, and the typed figure goes with the window.
     if (!Enabled()) return;
     if (range.accepts(lenientValue(ss(box.text())))) return;
-    program.platform.messageBoxes.MsgBox(range.message, range.title, MsgButtons::OK, MsgIcon::None);
+    MsgBox(range.message, range.title);
     box.setText(range.reset);
     // When a click on the button took the focus, the message box had the release of that click:
     // the press, handed to the button after the box closed, would leave it drawn down.

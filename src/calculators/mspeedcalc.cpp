@@ -1,12 +1,12 @@
 #include "calculators/mspeedcalc.h"
 
 #include "app/program.h"
-#include "calculators/calculatorcontrols.h"
+#include "calculators/calculatorlayout.h"
 #include "calculators/core/calculationerror.h"
 #include "calculators/core/drivetrain.h"
 #include "common/core/numbertext.h"
+#include "platform/controlkit.h"
 #include "platform/label.h"
-#include "platform/platform.h"
 #include "platform/qtext.h"
 
 #include <QLineEdit>
@@ -17,28 +17,27 @@
 namespace forms {
 
 void mspeedcalc::createControls(QWidget& window) {
-    designWindow(window, "Drivetrain Calculator  ", 6660, 4470);
+    kit::designWindow(window, "Drivetrain Calculator  ", 6660, 4470);
 
-    Label5 = boldLabel(window, "Solve for", 0, 480, 0, 1455, 255);
+    Label5 = kit::label(window, "Solve for", {480, 0, 1455, 255}, {.bold = true});
     solveForColumn(window, drivetrainButtonCaptions, 840, btnselect, optselect,
                    [this](int index) { btnselect_Click(index); });
-    Line1 = verticalLine(window, 2040, 0, 4440);
+    Line1 = kit::line(window, 2040, 0, 2040, 4440);
 
     Label* marks[4]{};
     for (int i = 0; i < 4; ++i) {
         const int top = 360 + 600 * i;
         marks[i] = rowMark(window, std::string(1, char('A' + i)) + ":", 2520, top);
-        txtinput[i] = textBox(window, 3000, top, 855, 285);
-        Lbldesc[i] = label(window, "", 3960, top, 2535, 375);
+        txtinput[i] = kit::box(window, {3000, top, 855, 285});
+        Lbldesc[i] = kit::label(window, "", {3960, top, 2535, 375});
     }
     Label1 = marks[0];
     Label2 = marks[1];
     Label3 = marks[2];
     Label4 = marks[3];
 
-    btncalc = button(window, "Calculate", 2880, 2880, 2895, 375);
-    QObject::connect(btncalc, &QPushButton::clicked, [this] { btncalc_Click(); });
-    Lblanswer = boldLabel(window, "", 12, 2280, 3480, 4215, 855);
+    btncalc = kit::button(window, "Calculate", {2880, 2880, 2895, 375}, [this] { btncalc_Click(); });
+    Lblanswer = kit::label(window, "", {2280, 3480, 4215, 855}, {.bold = true, .pointSize = 12});
 }
 
 void mspeedcalc::Form_Load() { btnselect_Click(0); }
@@ -55,7 +54,7 @@ void mspeedcalc::btnselect_Click(int index) {
 
 void mspeedcalc::optunselect() {
     for (QRadioButton* indicator : optselect) {
-        clearIndicator(*indicator);
+        kit::clearOption(*indicator);
         indicator->setEnabled(false);
     }
 }
@@ -77,8 +76,7 @@ void mspeedcalc::btncalc_Click() {
         if (auto answer = drivetrainAnswer(calcindex, boxes, rpmtire))
             Lblanswer->setCaption(*answer);
     } catch (const CalculationError&) {
-        program.platform.messageBoxes.MsgBox(calculationErrorMessage, calculationErrorTitle,
-                                             MsgButtons::OK, MsgIcon::Exclamation);
+        MsgBox(calculationErrorMessage, calculationErrorTitle, MsgButtons::OK, MsgIcon::Exclamation);
     }
 }
 

@@ -4,15 +4,13 @@
 #include "camtools/core/camrow.h"
 #include "camtools/reloadtrigger.h"
 #include "common/armedtextbox.h"
-#include "platform/designfont.h"
-#include "platform/windowplacement.h"
 #include "main/torvmain.h"
 #include "platform/colours.h"
+#include "platform/controlkit.h"
 #include "platform/label.h"
 #include "platform/picturebox.h"
-#include "platform/platform.h"
 #include "platform/qtext.h"
-#include "platform/twips.h"
+#include "platform/windowplacement.h"
 
 #include <QPushButton>
 #include <QWidget>
@@ -23,44 +21,34 @@ namespace {
 
 constexpr std::uint32_t Grey = 0xC0C0C0, Blue = 0xFF0000, Red = 0x0000FF, White = 0xFFFFFF;
 
+// The window's labels are one line high, its boxes and buttons all of one height.
 Label* label(QWidget& window, const char* caption, int left, int top, int width,
              std::uint32_t textColour = 0) {
-    auto* control = new Label(&window, caption);
-    placeTwips(control, left, top, width, 255);
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, colourFromBGR(textColour));
-    control->setPalette(palette);
-    return control;
+    return kit::label(window, caption, {left, top, width, 255},
+                      {.foreColor = textColour, .wrap = false});
 }
 
 ArmedTextBox* box(QWidget& window, int left, int top) {
-    auto* control = new ArmedTextBox(&window, ArmedTextBox::LeaveOrder::ColoursFirst);
-    placeTwips(control, left, top, 495, 285);
-    return control;
+    return kit::make<ArmedTextBox>(window, {left, top, 495, 285},
+                                   ArmedTextBox::LeaveOrder::ColoursFirst);
 }
 
-QPushButton* button(QWidget& window, const char* caption, int left, int top, int width) {
-    auto* control = new QPushButton(caption, &window);
-    placeTwips(control, left, top, width, 375);
-    return control;
+QPushButton* button(QWidget& window, const char* caption, int left, int top, int width,
+                    std::function<void()> clicked) {
+    return kit::button(window, caption, {left, top, width, 375}, std::move(clicked));
 }
 
 }  // namespace
 
 void torvcamtools::createControls(QWidget& window) {
-    window.setWindowTitle("Camshaft Timing Toolkit");
-    window.resize(twips(5940), twips(5610));
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, colourFromBGR(Grey));
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
+    kit::designWindow(window, "Camshaft Timing Toolkit", 5940, 5610, kit::Sizing::Free);
+    kit::setBackColor(window, Grey);
     // The design font, a little narrower: the longest captions just fill their labels.
-    QFont font = designFont();
+    QFont font = window.font();
     font.setStretch(94);
     window.setFont(font);
 
-    surface = new PictureBox(&window);
-    placeTwips(surface, 0, 0, 5940, 5610);
+    surface = kit::make<PictureBox>(window, {0, 0, 5940, 5610});
     surface->setBackColor(colourFromBGR(Grey));
     // In twips, like the controls: the last pixel column and row sit 15 twips before the edge.
     surface->Scale(0, 0, twips(5940) * 15 - 15, twips(5610) * 15 - 15);
@@ -95,8 +83,8 @@ void torvcamtools::createControls(QWidget& window) {
     txtExhOpen = box(window, 3360, 4200);
     Label3 = label(window, "Exhaust Opens", 3960, 4200, 1095, Red);
     Label6 = label(window, "  BDC", 2520, 4560, 495);
-    btnUse = button(window, "Use This Cam", 2880, 5040, 1575);
-    btnCancel = button(window, "Cancel", 4800, 5040, 855);
+    btnUse = button(window, "Use This Cam", 2880, 5040, 1575, [this] { btnUse_Click(); });
+    btnCancel = button(window, "Cancel", 4800, 5040, 855, [this] { btnCancel_Click(); });
 
     QWidget* focusOrder[] = {txtIntDur,  txtExhDur,   txtIntCL,    txtExhCL,
                              txtLobeSep, txtAdvance,  txtIntOpen,  txtExhClose,
@@ -127,8 +115,6 @@ void torvcamtools::createControls(QWidget& window) {
             QObject::connect(h.box, &ArmedTextBox::LostFocus, h.box,
                              [this, lostFocus = h.lostFocus] { (this->*lostFocus)(); });
     }
-    QObject::connect(btnUse, &QPushButton::clicked, btnUse, [this] { btnUse_Click(); });
-    QObject::connect(btnCancel, &QPushButton::clicked, btnCancel, [this] { btnCancel_Click(); });
 
     new ReloadTrigger(window, [this] { reload(); });
 }
@@ -207,9 +193,8 @@ void torvcamtools::btnUse_Click() {
     auto& main = program.Torvmain();
     const auto cam = camWithBoxes(main.CAM, texts);
     if (!cam) {
-        program.platform.messageBoxes.MsgBox(
-            "An error has occured in the camshaft profile.  Please check you data and try again.",
-            "camshaft error", MsgButtons::OK, MsgIcon::Exclamation);
+        MsgBox("An error has occured in the camshaft profile.  Please check you data and try again.",
+               "camshaft error", MsgButtons::OK, MsgIcon::Exclamation);
         return;
     }
     main.CAM = *cam;

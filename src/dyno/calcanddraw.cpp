@@ -43,7 +43,7 @@ void torvanalysis::Calc_and_Draw() {
     DynoRun run(build);
     switch (run.outcome()) {
     case DynoOutcome::Refused:
-        program.platform.messageBoxes.MsgBox(
+        MsgBox(
             "You need to select a different short block combination for this engine to run.",
             "Problem", MsgButtons::OK, MsgIcon::None);
         btnReturn_Click();
@@ -122,7 +122,7 @@ void torvanalysis::drawSegments(int cell, int lastCell, bool locked) {
 }
 
 void torvanalysis::failComputation() {
-    program.platform.messageBoxes.MsgBox(
+    MsgBox(
         "An error has occured while trying to calculate your engines torque and horspower.  "
         "Please check your data and try again.",
         "Check Your Data", MsgButtons::OK, MsgIcon::Exclamation);

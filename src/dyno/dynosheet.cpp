@@ -121,8 +121,7 @@ void torvanalysis::btnPrint_Click() {
         printer.KillDoc();
         setMousePointer(MousePointer::Default);
     } catch (const std::exception&) {  // a text that is no number; a printer that fails
-        program.platform.messageBoxes.MsgBox("Problem encountered while trying to print", "Error",
-                                             MsgButtons::OK, MsgIcon::None);
+        MsgBox("Problem encountered while trying to print", "Error");
         setMousePointer(MousePointer::Default);
         printer.KillDoc();
         return;

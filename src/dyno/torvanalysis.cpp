@@ -3,18 +3,17 @@
 #include "app/program.h"
 #include "platform/windowplacement.h"
 #include "main/torvmain.h"
-#include "platform/colours.h"
-#include "platform/designfont.h"
+#include "platform/controlkit.h"
 #include "platform/label.h"
 #include "platform/picturebox.h"
 #include "platform/platform.h"
-#include "platform/qtext.h"
-#include "platform/twips.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QWidget>
+
+#include <cstdint>
 
 namespace forms {
 
@@ -44,66 +43,48 @@ constexpr std::array<int, 6> comparisonLefts{1560, 2520, 3600, 4560, 5520, 6480}
 constexpr std::array<int, 6> rpmLefts{1440, 2520, 3600, 4560, 5640, 6600};
 constexpr std::array<int, 6> scaleTops{809, 1587, 2365, 3143, 3922, 4700};
 
-const QColor grey(128, 128, 128);
-const QColor red(255, 0, 0);
-const QColor blue(0, 0, 255);
+constexpr std::uint32_t Black = 0x000000, Grey = 0x808080, Red = 0x0000FF, Blue = 0xFF0000,
+                        White = 0xFFFFFF;
 
-enum class Weight { Normal, Bold };
-
-Label* label(QWidget& window, const std::string& caption, int left, int top, int width, int height,
-             const QColor& colour = Qt::black, Weight weight = Weight::Normal) {
-    auto* made = new Label(&window, caption);
-    placeTwips(made, left, top, width, height);
-    made->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    made->setFont(designFont(weight == Weight::Bold));
-    QPalette palette = made->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, colour);
-    made->setPalette(palette);
-    made->setAutoFillBackground(true);
-    return made;
-}
-
-QPushButton* button(QWidget& window, const char* caption, int left, int top, int width, int height) {
-    auto* made = new QPushButton(QString::fromLatin1(caption), &window);
-    placeTwips(made, left, top, width, height);
-    return made;
+// The window's labels all stand on white, on one line each unless their caption breaks it.
+Label* label(QWidget& window, const std::string& caption, kit::Place place,
+             std::uint32_t colour = Black, bool bold = false) {
+    return kit::label(window, caption, place,
+                      {.foreColor = colour, .backColor = White, .bold = bold, .wrap = false});
 }
 
 }  // namespace
 
 void torvanalysis::createControls(QWidget& window) {
-    window.setWindowTitle(QString());
-    window.setFont(designFont(false));
-    window.setFixedSize(twips(9555), twips(6915));
+    kit::designWindow(window, "", 9555, 6915);
 
-    picdyno = new PictureBox(&window);
-    placeTwips(picdyno, 600, 960, 6255, 4575);
+    picdyno = kit::make<PictureBox>(window, {600, 960, 6255, 4575});
     picdyno->setBackColor(window.palette().color(QPalette::Base));
 
-    lblHPprev = label(window, "Prev HP", 240, 120, 975, 255, grey, Weight::Bold);
-    lblTQprev = label(window, "Prev TQ", 240, 360, 975, 255, grey, Weight::Bold);
+    lblHPprev = label(window, "Prev HP", {240, 120, 975, 255}, Grey, true);
+    lblTQprev = label(window, "Prev TQ", {240, 360, 975, 255}, Grey, true);
     for (int c = 0; c < 6; ++c) {
-        this->*oldHpLabels[c] = label(window, {}, comparisonLefts[c], 120, 495, 255, grey);
-        this->*oldTqLabels[c] = label(window, {}, comparisonLefts[c], 360, 495, 255, grey);
+        this->*oldHpLabels[c] = label(window, {}, {comparisonLefts[c], 120, 495, 255}, Grey);
+        this->*oldTqLabels[c] = label(window, {}, {comparisonLefts[c], 360, 495, 255}, Grey);
         this->*scaleLabels[c] =
-            label(window, std::to_string(600 - 100 * c), 120, scaleTops[c], 375, 255);
+            label(window, std::to_string(600 - 100 * c), {120, scaleTops[c], 375, 255});
     }
-    Label8 = label(window, "RPM", 120, 5640, 495, 255, Qt::black, Weight::Bold);
-    Label2 = label(window, "Horse Power", 120, 5880, 1095, 255, red, Weight::Bold);
-    Label1 = label(window, "Torque", 120, 6120, 735, 255, blue, Weight::Bold);
+    Label8 = label(window, "RPM", {120, 5640, 495, 255}, Black, true);
+    Label2 = label(window, "Horse Power", {120, 5880, 1095, 255}, Red, true);
+    Label1 = label(window, "Torque", {120, 6120, 735, 255}, Blue, true);
     for (int c = 0; c < 6; ++c) {
-        this->*rpmLabels[c] = label(window, std::to_string(2000 + 1000 * c), rpmLefts[c], 5640, 375, 255);
-        this->*hpLabels[c] = label(window, {}, rpmLefts[c], 5880, 495, 255, red);
-        this->*tqLabels[c] = label(window, {}, rpmLefts[c], 6120, 495, 255, blue);
+        this->*rpmLabels[c] =
+            label(window, std::to_string(2000 + 1000 * c), {rpmLefts[c], 5640, 375, 255});
+        this->*hpLabels[c] = label(window, {}, {rpmLefts[c], 5880, 495, 255}, Red);
+        this->*tqLabels[c] = label(window, {}, {rpmLefts[c], 6120, 495, 255}, Blue);
     }
 
-    lblRPM = label(window, "RPM", 7320, 240, 615, 255, Qt::black, Weight::Bold);
-    lblHP = label(window, "HP", 8040, 240, 735, 255, Qt::black, Weight::Bold);
-    lblTorque = label(window, "TQ", 8760, 240, 735, 255, Qt::black, Weight::Bold);
-    txtTblRPM = label(window, {}, 7320, 600, 615, 6135);
-    txtTblPower = label(window, {}, 8040, 600, 735, 6015, red);
-    txtTblTorque = label(window, {}, 8760, 600, 735, 6135, blue);
+    lblRPM = label(window, "RPM", {7320, 240, 615, 255}, Black, true);
+    lblHP = label(window, "HP", {8040, 240, 735, 255}, Black, true);
+    lblTorque = label(window, "TQ", {8760, 240, 735, 255}, Black, true);
+    txtTblRPM = label(window, {}, {7320, 600, 615, 6135});
+    txtTblPower = label(window, {}, {8040, 600, 735, 6015}, Red);
+    txtTblTorque = label(window, {}, {8760, 600, 735, 6135}, Blue);
     // The 27 lines of a full table (a blank one, then 26 rows) must fit the design's heights,
     // which were made for a tighter face than the one a desktop may put in its place.
     for (Label* column : {txtTblRPM, txtTblPower, txtTblTorque}) {
@@ -114,12 +95,10 @@ void torvanalysis::createControls(QWidget& window) {
         column->setFont(font);
     }
 
-    btnBase = button(window, "Set Current Run As Baseline", 2640, 6360, 2175, 375);
-    btnReturn = button(window, "Return", 5040, 6360, 855, 375);
-    btnPrint = button(window, "Print", 6120, 6360, 855, 375);
-    QObject::connect(btnBase, &QPushButton::clicked, [this] { btnBase_Click(); });
-    QObject::connect(btnReturn, &QPushButton::clicked, [this] { btnReturn_Click(); });
-    QObject::connect(btnPrint, &QPushButton::clicked, [this] { btnPrint_Click(); });
+    btnBase = kit::button(window, "Set Current Run As Baseline", {2640, 6360, 2175, 375},
+                          [this] { btnBase_Click(); });
+    btnReturn = kit::button(window, "Return", {5040, 6360, 855, 375}, [this] { btnReturn_Click(); });
+    btnPrint = kit::button(window, "Print", {6120, 6360, 855, 375}, [this] { btnPrint_Click(); });
 
     // A companion: beside the main window, whose part tabs stay within reach.
     placeBeside(window, program.Torvmain().window());

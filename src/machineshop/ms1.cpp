@@ -4,13 +4,12 @@
 #include "common/armedtextbox.h"
 #include "common/core/numbertext.h"
 #include "common/core/columnform.h"
-#include "platform/designfont.h"
 #include "machineshop/notepanel.h"
 #include "main/torvmain.h"
+#include "platform/controlkit.h"
 #include "platform/label.h"
 #include "platform/picturebutton.h"
 #include "platform/qtext.h"
-#include "platform/twips.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -27,30 +26,17 @@ std::string textOf(const ArmedTextBox* box) { return ss(box->text()); }
 // A box's figure as a build-record field stores it.
 float figureOf(const ArmedTextBox* box) { return singleFigure(lenientValue(textOf(box))); }
 
-QFrame* line(QWidget& frame, int x1, int y1, int x2, int y2) {
-    auto* drawn = new QFrame(&frame);
-    drawn->setFrameShape(x1 == x2 ? QFrame::VLine : QFrame::HLine);
-    drawn->setFrameShadow(QFrame::Plain);
-    drawn->setGeometry(twips(x1), twips(y1), std::max(1, twips(x2 - x1)),
-                       std::max(1, twips(y2 - y1)));
-    return drawn;
-}
-
 }  // namespace
 
 void ms1::createControls(QWidget& window) {
-    window.setWindowTitle("Machine Shop");
-    window.resize(twips(5400), twips(6300));
-    window.setFont(designFont());
-
-    frmCustom = new QGroupBox("Customize Parts", &window);
-    placeTwips(frmCustom, 0, 0, 5415, 6255);
+    kit::designWindow(window, "Machine Shop", 5400, 6300, kit::Sizing::Free);
+    frmCustom = kit::frame(window, "Customize Parts", {0, 0, 5415, 6255});
     QWidget& frame = *frmCustom;
 
     struct Caption {
         Label*& label;
         const char* text;
-        int left, top, width, height;
+        kit::Place place;
         bool bold;
     };
     const Caption captions[] = {
@@ -87,20 +73,8 @@ void ms1::createControls(QWidget& window) {
         {lblIn5, " In.", 2520, 5040, 255, 255, false},
         {Label1, "  : 1", 3960, 5040, 375, 255, false},
     };
-    for (const Caption& caption : captions) {
-        caption.label = new Label(&frame, caption.text);
-        caption.label->setWordWrap(true);
-        caption.label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        if (caption.bold) {
-            QFont bold = caption.label->font();
-            bold.setBold(true);
-            caption.label->setFont(bold);
-        }
-        placeTwips(caption.label, caption.left, caption.top, caption.width, caption.height);
-        // A wrapped caption keeps its last line: this font's lines are a little taller.
-        const int needed = caption.label->heightForWidth(caption.label->width());
-        if (needed > caption.label->height()) caption.label->resize(caption.label->width(), needed);
-    }
+    for (const Caption& caption : captions)
+        caption.label = kit::label(frame, caption.text, caption.place, {.bold = caption.bold});
     createBoxes(frame);
     createLines(frame);
 }
@@ -140,9 +114,8 @@ void ms1::createBoxes(QWidget& frame) {
     QWidget* previous = nullptr;
     for (const Box& entry : boxes) {
         const Order order = entry.lostFocus ? Order::WorkFirst : Order::ColoursFirst;
-        auto* box = new ArmedTextBox(&frame, order);
+        auto* box = kit::make<ArmedTextBox>(frame, {entry.left, entry.top, entry.width, 285}, order);
         entry.box = box;
-        placeTwips(box, entry.left, entry.top, entry.width, 285);
         const std::pair<void (ArmedTextBox::*)(), Handler> events[] = {
             {&ArmedTextBox::Change, entry.change},
             {&ArmedTextBox::GotFocus, entry.gotFocus},
@@ -153,27 +126,24 @@ void ms1::createBoxes(QWidget& frame) {
         previous = box;
     }
 
-    btnCustOK = new QPushButton("OK", &frame);
-    placeTwips(btnCustOK, 1560, 5760, 735, 375);
-    btnCustCancel = new QPushButton("Cancel", &frame);
-    placeTwips(btnCustCancel, 3360, 5760, 855, 375);
+    btnCustOK = kit::button(frame, "OK", {1560, 5760, 735, 375}, [this] { btnCustOK_Click(); });
+    btnCustCancel =
+        kit::button(frame, "Cancel", {3360, 5760, 855, 375}, [this] { btnCustCancel_Click(); });
     for (QPushButton* button : {btnCustOK, btnCustCancel}) {
         button->setAutoDefault(false);
         QWidget::setTabOrder(previous, button);
         previous = button;
     }
-    QObject::connect(btnCustOK, &QPushButton::clicked, [this] { btnCustOK_Click(); });
-    QObject::connect(btnCustCancel, &QPushButton::clicked, [this] { btnCustCancel_Click(); });
 }
 
 void ms1::createLines(QWidget& frame) {
-    Line15 = line(frame, 0, 1080, 5400, 1080);
-    Line16 = line(frame, 0, 1680, 5400, 1680);
-    Line2 = line(frame, 0, 2280, 5400, 2280);
-    Line3 = line(frame, 0, 3360, 5520, 3360);
-    Line4 = line(frame, -360, 4440, 5400, 4440);
-    Line1 = line(frame, 0, 5520, 5400, 5520);
-    Line5 = line(frame, 960, 120, 960, 6480);
+    Line15 = kit::line(frame, 0, 1080, 5400, 1080);
+    Line16 = kit::line(frame, 0, 1680, 5400, 1680);
+    Line2 = kit::line(frame, 0, 2280, 5400, 2280);
+    Line3 = kit::line(frame, 0, 3360, 5520, 3360);
+    Line4 = kit::line(frame, -360, 4440, 5400, 4440);
+    Line1 = kit::line(frame, 0, 5520, 5400, 5520);
+    Line5 = kit::line(frame, 960, 120, 960, 6480);
 }
 
 void ms1::Form_Load() { window()->move(0, 0); }

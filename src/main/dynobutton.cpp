@@ -36,8 +36,7 @@ std::string missingParts(const BuildRecord& build) {
 void Torvmain::btndyno_Click() {
     const std::string missing = missingParts(*this);
     if (!missing.empty()) {
-        program.platform.messageBoxes.MsgBox("Not enough parts to run:\r" + missing,
-                                             "Select more parts", MsgButtons::OK, MsgIcon::None);
+        MsgBox("Not enough parts to run:\r" + missing, "Select more parts");
         return;
     }
     if (!wavfile.empty() && mnurev->isChecked()) {

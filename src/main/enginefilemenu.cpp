@@ -27,8 +27,8 @@ Torvmain::SaveOutcome Torvmain::saveEngineFile() {
     if (!path) return SaveOutcome::Cancelled;
 
     if (!writeWholeFile(*path, engineFileText(*this))) {
-        program.platform.messageBoxes.MsgBox("The file " + *path + " could not be saved.",
-                                             "Error", MsgButtons::OK, MsgIcon::Exclamation);
+        MsgBox("The file " + *path + " could not be saved.", "Error", MsgButtons::OK,
+               MsgIcon::Exclamation);
         return SaveOutcome::Failed;
     }
     Lfile = *path;
@@ -73,7 +73,7 @@ void Torvmain::mnuOpen_Click() {
 }
 
 void Torvmain::openFailed() {
-    program.platform.messageBoxes.MsgBox(
+    MsgBox(
         "An error has occured while opening this file.  Please check that the file is a valid "
         "Torvane Engine Builder data file.",
         "Error", MsgButtons::OK, MsgIcon::Exclamation);

@@ -9,8 +9,7 @@ namespace forms {
 
 void Torvmain::btnms_Click() {
     if (BORE == 0 || STROKE == 0) {
-        program.platform.messageBoxes.MsgBox("You must first select an engine", "Error",
-                                             MsgButtons::OK);
+        MsgBox("You must first select an engine", "Error");
         return;
     }
     auto& shop = program.ms1();

@@ -47,7 +47,7 @@ void Torvmain::Form_Load() {
 }
 
 void Torvmain::startupFailed() {
-    program.platform.messageBoxes.MsgBox(
+    MsgBox(
         "An error occured while loading Torvane Engine Builder.  Please Try reloading the software.",
         "Error", MsgButtons::OK, MsgIcon::Exclamation);
     program.platform.printer.KillDoc();
@@ -66,8 +66,7 @@ void Torvmain::Form_QueryUnload(bool& cancel) {
 
 Torvmain::Proceed Torvmain::askToSave(const std::string& question) {
     if (enginetype.empty()) return Proceed::GoOn;
-    switch (program.platform.messageBoxes.MsgBox(question, "Warning", MsgButtons::YesNoCancel,
-                                                 MsgIcon::Exclamation)) {
+    switch (MsgBox(question, "Warning", MsgButtons::YesNoCancel, MsgIcon::Exclamation)) {
     case MsgAnswer::Cancel: return Proceed::Cancelled;
     case MsgAnswer::Yes:
         // A save that failed keeps the build: what asked for it stops.

@@ -23,10 +23,9 @@ void Torvmain::UpdateSum() {
         CID = displacement(*this);
         ratio = compressionRatio(*this);
     } catch (const SummaryFigureError&) {
-        program.platform.messageBoxes.MsgBox(std::string("Please call Velmora at ") +
-                                                 supportTelephone +
-                                                 " and report this error.  (UpdateSum)",
-                                             "Error", MsgButtons::OK);
+        MsgBox(std::string("Please call Velmora at ") + supportTelephone +
+                   " and report this error.  (UpdateSum)",
+               "Error");
         return;
     }
     SummaryTexts t = summaryTexts(*this, ratio);

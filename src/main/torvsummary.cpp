@@ -92,8 +92,8 @@ void torvsummary::btnPrint_Click() {
         printer.EndDoc();
     } catch (const PrinterError&) {
         printer.KillDoc();
-        program.platform.messageBoxes.MsgBox("The engine sheet could not be printed.", "Error",
-                                             MsgButtons::OK, MsgIcon::Exclamation);
+        MsgBox("The engine sheet could not be printed.", "Error", MsgButtons::OK,
+               MsgIcon::Exclamation);
     }
     ::setMousePointer(torvsummaryLabel, MousePointer::Default);
 }

@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "platform/formwindow.h"
+#include "platform/platform.h"
 
 #include <QCloseEvent>
 
@@ -86,3 +87,8 @@ void Form::windowActivated() {
 }
 
 void Form::closeRequested() { Unload(); }
+
+MsgAnswer Form::MsgBox(const std::string& text, const std::string& title, MsgButtons buttons,
+                       MsgIcon icon) {
+    return program.platform.messageBoxes.MsgBox(text, title, buttons, icon);
+}

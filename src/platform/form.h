@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/messageboxes.h"
+
 #include <memory>
 #include <string>
 
@@ -45,6 +47,10 @@ protected:
     virtual void Form_Activate() {}
     virtual void Form_QueryUnload(bool& cancel) { (void)cancel; }
     virtual void Form_Unload(bool& cancel) { (void)cancel; }
+
+    // Shows a message box for this window and gives the user's answer.
+    MsgAnswer MsgBox(const std::string& text, const std::string& title,
+                     MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::None);
 
     Program& program;
 

@@ -1,5 +1,6 @@
 #include "platform/picturebutton.h"
 
+#include "platform/controlkit.h"
 #include "platform/qtext.h"
 
 #include <QIcon>
@@ -21,6 +22,11 @@ bool PictureButton::LoadPicture(const std::string& path) {
 }
 
 void PictureButton::setBalloonHelp(const std::string& text) { setToolTip(qs(text)); }
+
+void PictureButton::setBackColor(std::uint32_t bgr) {
+    backColor = bgr;
+    kit::setBackColor(*this, bgr);
+}
 
 void PictureButton::resizeEvent(QResizeEvent* event) {
     QToolButton::resizeEvent(event);

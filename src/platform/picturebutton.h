@@ -1,6 +1,7 @@
 #pragma once
 #include <QPixmap>
 #include <QToolButton>
+#include <cstdint>
 #include <string>
 
 // A button that shows a picture loaded from a file, with balloon help as its tooltip.
@@ -11,6 +12,9 @@ public:
     // Loads a bitmap (or any image Qt reads); false, and no picture, when it cannot be read.
     bool LoadPicture(const std::string& path);
     void setBalloonHelp(const std::string& text);
+    // The background as an &HBBGGRR value, which handlers read back to tell a button's look.
+    std::uint32_t BackColor() const { return backColor; }
+    void setBackColor(std::uint32_t bgr);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -18,4 +22,5 @@ protected:
 private:
     void fitPicture();
     QPixmap picture;
+    std::uint32_t backColor = 0xC0C0C0;
 };

@@ -10,7 +10,9 @@
 //   names one figure or several ({Figure::IntakeCentreline, Figure::ExhaustCentreline,
 //   Figure::Separation} for "centrelines and separation 104-116"): every row of the arm (group)
 //   stays within lowest..highest and both ends are attained; `lowestAt`/`highestAt` pin where
-//   (a position in the arm, counted from 1).
+//   (a position in the arm, counted from 1). figureBounds({{178, 262}, {194, 273}, ...}) gives
+//   the bounds of the figures in row order, rowBounds(...) those of a table that gives one range
+//   for "centrelines and separation".
 // - `sameAs = 4` for an arm that lists arm 4's rows, held once (its row file says
 //   "[arm 5] = arm 4"); give it only `arm`, `rows` and `sameAs`.
 // - `given`: rows at their place, {position, row}; the row in the short form
@@ -29,7 +31,9 @@
 //   identical at two stated places.
 // - Centreline and separation rules and other row rules: `rules` as {name, predicate, arms (all
 //   when empty), exceptions as places}; the stock predicates are separationIsMean,
-//   separationIsMeanHalfUp and centrelinesEqualSeparation. Every exception must break its rule.
+//   separationIsMeanHalfUp and centrelinesEqualSeparation, with equalDurations, longerExhaust,
+//   codeIs("R"), separationIs(110), not_(...) and kin for rules and tallies alike. Every
+//   exception must break its rule.
 // - Tallies: {name, predicate, rows, arms}; `basis` says whether an arm that lists another
 //   arm's rows counts again (EveryListedRow) or not (SharedListOnce).
 // - `constructedLiftsGrow`: in a group, between two neighbouring rows not in `given`, a longer
@@ -163,7 +167,7 @@ struct CamMakerTable {
     std::vector<std::function<void(const ParsedArms&, Faults&)>> otherChecks = {};
 };
 
-// ---- Stock rules -------------------------------------------------------------------------
+// ---- Stock rules and tallies -----------------------------------------------------------
 
 inline bool separationIsMean(const CamRow& row)
 {
@@ -180,6 +184,28 @@ inline bool centrelinesEqualSeparation(const CamRow& row)
 {
     return row[Figure::IntakeCentreline] == row[Figure::Separation] &&
            row[Figure::ExhaustCentreline] == row[Figure::Separation];
+}
+
+inline bool equalDurations(const CamRow& row) { return row[Figure::ExhaustDuration] == row[Figure::IntakeDuration]; }
+inline bool longerExhaust(const CamRow& row) { return row[Figure::ExhaustDuration] > row[Figure::IntakeDuration]; }
+inline bool shorterExhaust(const CamRow& row) { return row[Figure::ExhaustDuration] < row[Figure::IntakeDuration]; }
+inline bool equalLifts(const CamRow& row) { return row[Figure::ExhaustLift] == row[Figure::IntakeLift]; }
+inline bool higherExhaustLift(const CamRow& row) { return row[Figure::ExhaustLift] > row[Figure::IntakeLift]; }
+inline bool lowerExhaustLift(const CamRow& row) { return row[Figure::ExhaustLift] < row[Figure::IntakeLift]; }
+
+inline RowTest not_(RowTest test)
+{
+    return [test](const CamRow& row) { return !test(row); };
+}
+
+inline RowTest codeIs(std::string code)
+{
+    return [code](const CamRow& row) { return row.code == code; };
+}
+
+inline RowTest separationIs(int degrees)
+{
+    return [degrees](const CamRow& row) { return row[Figure::Separation] == degrees; };
 }
 
 // ---- Rows -------------------------------------------------------------------------------
@@ -241,6 +267,27 @@ inline CamArmRows armRowsOf(const Catalogue& catalogue)
     for (const CatalogueArm& arm : catalogue.arms)
         arms[arm.number] = std::vector<std::string>(arm.rows.begin(), arm.rows.end());
     return arms;
+}
+
+// Bounds of the figures in row order, from the intake duration on: {lowest, highest} each.
+inline std::vector<Bound> figureBounds(std::initializer_list<std::pair<int, int>> ranges)
+{
+    std::vector<Bound> bounds;
+    int figure = 0;
+    for (const auto& [lowest, highest] : ranges)
+        bounds.push_back({{static_cast<Figure>(figure++)}, lowest, highest});
+    return bounds;
+}
+
+// Bounds of durations and lifts, then one range that both centrelines and the separation share.
+inline std::vector<Bound> rowBounds(std::pair<int, int> intakeDuration, std::pair<int, int> exhaustDuration,
+                                    std::pair<int, int> intakeLift, std::pair<int, int> exhaustLift,
+                                    std::pair<int, int> centrelinesAndSeparation)
+{
+    std::vector<Bound> bounds = figureBounds({intakeDuration, exhaustDuration, intakeLift, exhaustLift});
+    bounds.push_back({{Figure::IntakeCentreline, Figure::ExhaustCentreline, Figure::Separation},
+                      centrelinesAndSeparation.first, centrelinesAndSeparation.second});
+    return bounds;
 }
 
 inline std::vector<Given> givenRun(int first, std::initializer_list<const char*> rows)

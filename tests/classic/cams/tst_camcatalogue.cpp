@@ -75,6 +75,58 @@ private slots:
                   {"Ford 429-460", 2, " 194/204   460/480   105/115   110    H "},
                   {"BB Chevy - Aluminum", 3, " 218/228   500/500   109/119   114    H "},
                   {"BB Chevy - cast iron", 3, " 218/228   500/500   109/119   114    H "}});
+        addMaker("OEM", CamMaker::OEM,
+                 {{"SB Chevy - big journal", 29, " 194/204   401/423   104/104   104    H "},
+                  {"SB Chevy - small journal", 29, " 194/204   401/423   104/104   104    H "},
+                  {"Mopar A block", 34, " 204/211   405/410   110/110   110    H "},
+                  {"Mopar RB Block", 12, " 221/221   430/430   113/113   113    H "},
+                  {"Mopar B block", 12, " 221/221   430/430   113/113   113    H "},
+                  {"Ford 289-302", 8, " 204/214   448/472   107/117   112    H "},
+                  {"Ford 351W", 8, " 204/214   448/472   107/117   112    H "},
+                  {"Ford 351-400", 3, " 214/224   510/536   107/117   112    H "},
+                  {"Ford FE block", 1, " 204/214   493/519   107/117   112    H "},
+                  {"Ford 429-460", 4, " 204/214   484/510   107/117   112    H "},
+                  {"BB Chevy - Aluminum", 13, " 208/218   475/500   112/112   112    H "},
+                  {"BB Chevy - cast iron", 13, " 208/218   475/500   112/112   112    H "}});
+        addMaker("Cam Techniques", CamMaker::CamTechniques,
+                 {{"SB Chevy - big journal", 33, " 192/202   383/405   112/112   112    H "},
+                  {"SB Chevy - small journal", 33, " 192/202   383/405   112/112   112    H "},
+                  {"Mopar A block", 10, " 208/208   420/420   111/111   111    H "},
+                  {"Mopar RB Block", 10, " 208/208   420/420   111/111   111    H "},
+                  {"Mopar B block", 10, " 208/208   420/420   111/111   111    H "},
+                  {"Ford 289-302", 13, " 192/202   410/432   112/112   112    H "},
+                  {"Ford 351W", 3, " 208/208   448/448   111/111   111    H "},
+                  {"Ford 351-400", 15, " 208/208   484/484   111/111   111    H "},
+                  {"Ford FE block", 2, " 208/208   493/493   111/111   111    H "},
+                  {"Ford 429-460", 7, " 206/206   484/484   111/111   111    H "},
+                  {"BB Chevy - Aluminum", 18, " 208/208   476/476   112/112   112    H "},
+                  {"BB Chevy - cast iron", 18, " 208/208   476/476   112/112   112    H "}});
+        addMaker("Super Stock Industries", CamMaker::SuperStockIndustries,
+                 {{"SB Chevy - big journal", 16, " 184/194   368/398   109/109   109    H "},
+                  {"SB Chevy - small journal", 16, " 184/194   368/398   109/109   109    H "},
+                  {"Mopar A block", 0, ""},
+                  {"Mopar RB Block", 0, ""},
+                  {"Mopar B block", 0, ""},
+                  {"Ford 289-302", 0, ""},
+                  {"Ford 351W", 0, ""},
+                  {"Ford 351-400", 0, ""},
+                  {"Ford FE block", 0, ""},
+                  {"Ford 429-460", 0, ""},
+                  {"BB Chevy - Aluminum", 0, ""},
+                  {"BB Chevy - cast iron", 0, ""}});
+        addMaker("TRW", CamMaker::TRW,
+                 {{"SB Chevy - big journal", 28, " 189/202   373/410   102/116   109    H "},
+                  {"SB Chevy - small journal", 28, " 189/202   373/410   102/116   109    H "},
+                  {"Mopar A block", 10, " 181/192   373/400   110/108   109    H "},
+                  {"Mopar RB Block", 7, " 204/214   420/443   107/117   112    H "},
+                  {"Mopar B block", 7, " 204/214   420/443   107/117   112    H "},
+                  {"Ford 289-302", 17, " 184/189   369/380   114/104   109    H "},
+                  {"Ford 351W", 17, " 184/189   369/380   114/104   109    H "},
+                  {"Ford 351-400", 9, " 192/198   428/433   109/111   110    H "},
+                  {"Ford FE block", 3, " 192/199   428/431   113/111   112    H "},
+                  {"Ford 429-460", 3, " 193/206   442/487   110/116   113    H "},
+                  {"BB Chevy - Aluminum", 16, " 242/242   500/496   108/120   114    S "},
+                  {"BB Chevy - cast iron", 16, " 242/242   500/496   108/120   114    S "}});
     }
     void listsPerEngineType()
     {
@@ -92,6 +144,10 @@ private slots:
     {
         const auto sbChevy = camRows(CamMaker::Edelbrock, "SB Chevy - small journal");
         QCOMPARE(sbChevy.back(), std::string_view(" 202/212   435/462   107/117   112    HR"));
+        const auto ford351W = camRows(CamMaker::TRW, "Ford 351W");
+        QCOMPARE(ford351W.data(), camRows(CamMaker::TRW, "Ford 289-302").data());
+        QCOMPARE(ford351W[5], ford351W[4]);
+        QCOMPARE(ford351W[7], std::string_view(" 218/218   460/460   107/119   113    H "));
     }
 };
 
