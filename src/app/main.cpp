@@ -1,5 +1,5 @@
 #include "app/program.h"
-#include "main/torvmain.h"
+#include "platform/form.h"
 #include "platform/qtplatform.h"
 
 #include <QApplication>
@@ -9,7 +9,7 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);  // only File, Exit ends the program
     QtPlatform qt;
     Program program(qt.platform, QCoreApplication::applicationDirPath().toStdString());
-    program.Torvmain().Show();
+    program.mainForm().Show();
     if (program.hasEnded()) return 0;
     return app.exec();
 }

@@ -33,14 +33,21 @@ W& createdOnFirstUse(std::unique_ptr<W>& slot, Program& program) {
 }  // namespace
 
 Program::Program(Platform& platform, std::string programFolder)
-    : platform(platform), programFolder(std::move(programFolder)),
+    : FormHost(platform), programFolder(std::move(programFolder)),
       windows(std::make_unique<Windows>()) {}
+
+// Here a Program is known to be the host of its windows.
+Form::Form(Program& program, std::string name)
+    : program(program), host(program), name_(std::move(name)) {}
 
 Program::~Program() = default;
 
 std::string Program::programPath(const std::string& relative) const {
     return programFolder + "/" + relative;
 }
+
+BuildRecord& Program::build() { return Torvmain(); }
+Form& Program::mainForm() { return Torvmain(); }
 
 forms::Torvmain& Program::Torvmain() { return createdOnFirstUse(windows->Torvmain, *this); }
 forms::torvsummary& Program::torvsummary() { return createdOnFirstUse(windows->torvsummary, *this); }

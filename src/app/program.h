@@ -1,9 +1,10 @@
 #pragma once
+#include "platform/formhost.h"
+
 #include <memory>
 #include <string>
 
-struct Platform;
-class Form;
+struct BuildRecord;
 
 namespace forms {
 class Torvmain;
@@ -19,21 +20,22 @@ class quartercalc;
 
 // Owns one instance of every window, created on first use and reached by its name, and hands
 // each the platform facilities and the program folder.
-class Program {
+class Program : public FormHost {
 public:
     Program(Platform& platform, std::string programFolder);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    Platform& platform;
     // The folder of the executable, where texts, pictures, sounds and engine files live.
     const std::string programFolder;
     // A path under the program folder, `relative` starting without a separator ("rtf/info2.rtf").
     std::string programPath(const std::string& relative) const;
 
-    // The window the user (or the program) activated last.
-    Form* activeForm = nullptr;
+    // The build record, kept by the main window, for windows that only read and write it.
+    BuildRecord& build();
+    // The main window as a window, for windows that show, enable or place themselves by it.
+    Form& mainForm();
 
     forms::Torvmain& Torvmain();
     forms::torvsummary& torvsummary();

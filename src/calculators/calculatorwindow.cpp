@@ -1,7 +1,6 @@
 #include "calculators/calculatorwindow.h"
 
 #include "app/program.h"
-#include "main/torvmain.h"
 #include "platform/windowplacement.h"
 
 #include <QWidget>
@@ -9,17 +8,17 @@
 namespace forms {
 
 void CalculatorWindow::open() {
-    program.Torvmain().setEnabled(false);
+    program.mainForm().setEnabled(false);
     setEnabled(true);
-    if (!Visible()) placeOver(*window(), program.Torvmain().window());
+    if (!Visible()) placeOver(*window(), program.mainForm().window());
     Show();
 }
 
 void CalculatorWindow::Form_QueryUnload(bool&) {
     setEnabled(false);
-    program.Torvmain().setEnabled(true);
+    program.mainForm().setEnabled(true);
     Hide();
-    program.Torvmain().Show();
+    program.mainForm().Show();
 }
 
 }  // namespace forms

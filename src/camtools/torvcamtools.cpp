@@ -120,9 +120,9 @@ void torvcamtools::createControls(QWidget& window) {
 }
 
 void torvcamtools::Form_Load() {
-    program.Torvmain().Show();
+    program.mainForm().Show();
     Hide();
-    placeBeside(*window(), program.Torvmain().window());
+    placeBeside(*window(), program.mainForm().window());
 }
 
 void torvcamtools::Form_Activate() { reload(); }
@@ -130,7 +130,7 @@ void torvcamtools::Form_Activate() { reload(); }
 void torvcamtools::reload() {
     if (!isLoaded()) return;
     ToolkitBoxes texts = boxes();
-    loadCam(program.Torvmain().CAM, texts);
+    loadCam(program.build().CAM, texts);
     setBoxes(texts);
     drawTimingPicture();
     drawLines();

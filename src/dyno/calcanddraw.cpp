@@ -2,7 +2,7 @@
 #include "common/core/numbertext.h"
 #include "dyno/core/dynomodel.h"
 #include "dyno/torvanalysis.h"
-#include "main/torvmain.h"
+#include "main/core/buildrecord.h"
 #include "platform/colours.h"
 #include "platform/label.h"
 #include "platform/picturebox.h"
@@ -26,7 +26,7 @@ void appendRow(Label* column, double value) {
 
 void torvanalysis::Calc_and_Draw() {
     Load();
-    const Torvmain& build = program.Torvmain();
+    const BuildRecord& build = program.build();
     const bool locked = build.Baseline_Fixed;
 
     txtTblRPM->setCaption({});
@@ -129,7 +129,7 @@ void torvanalysis::failComputation() {
     setEnabled(false);
     Hide();
     Unload();
-    Torvmain& main = program.Torvmain();
+    Form& main = program.mainForm();
     main.setEnabled(true);
     main.Show();
 }

@@ -2,7 +2,7 @@
 #include "common/core/fixedcolumns.h"
 #include "common/core/numbertext.h"
 #include "dyno/torvanalysis.h"
-#include "main/torvmain.h"
+#include "main/core/buildrecord.h"
 #include "platform/label.h"
 #include "platform/platform.h"
 #include "platform/replacequestion.h"
@@ -85,7 +85,7 @@ void torvanalysis::btnPrint_Click() {
         printAt(printer, 25, 560, "RPM");
         printAt(printer, 85, 560, "Horse Power");
         printAt(printer, 175, 560, "Torque");
-        printAt(printer, 0, 525, "File: " + program.Torvmain().Lfile);
+        printAt(printer, 0, 525, "File: " + program.build().Lfile);
         printAt(printer, 0, 505, "Torque");
         printAt(printer, 0, 485, "Horse Power");
 

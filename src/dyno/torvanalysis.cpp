@@ -101,7 +101,7 @@ void torvanalysis::createControls(QWidget& window) {
     btnPrint = kit::button(window, "Print", {6120, 6360, 855, 375}, [this] { btnPrint_Click(); });
 
     // A companion: beside the main window, whose part tabs stay within reach.
-    placeBeside(window, program.Torvmain().window());
+    placeBeside(window, program.mainForm().window());
 }
 
 Label* torvanalysis::hpLabel(int k) const { return this->*hpLabels.at(k - 2); }
@@ -110,7 +110,7 @@ Label* torvanalysis::oldHpLabel(int k) const { return this->*oldHpLabels.at(k - 
 Label* torvanalysis::oldTqLabel(int k) const { return this->*oldTqLabels.at(k - 2); }
 
 void torvanalysis::Form_Activate() {
-    const bool locked = program.Torvmain().Baseline_Fixed;
+    const bool locked = program.build().Baseline_Fixed;
     lblHPprev->setCaption(locked ? "Base HP" : "Prev HP");
     lblTQprev->setCaption(locked ? "Base TQ" : "Prev TQ");
     btnBase->setEnabled(true);

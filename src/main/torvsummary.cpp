@@ -3,7 +3,6 @@
 #include "app/program.h"
 #include "platform/windowplacement.h"
 #include "main/core/enginesheet.h"
-#include "main/torvmain.h"
 #include "platform/colours.h"
 #include "platform/label.h"
 #include "platform/platform.h"
@@ -78,7 +77,7 @@ void torvsummary::createControls(QWidget& window) {
     QObject::connect(btnPrint, &QPushButton::clicked, btnPrint, [this] { btnPrint_Click(); });
     layout->addWidget(btnPrint, 0, Qt::AlignHCenter);
 
-    placeBeside(window, program.Torvmain().window());
+    placeBeside(window, program.mainForm().window());
 }
 
 // Cancel in the printer dialog prints nothing; a printer that fails abandons the sheet.
@@ -87,7 +86,7 @@ void torvsummary::btnPrint_Click() {
     ::setMousePointer(torvsummaryLabel, MousePointer::Hourglass);
     SystemPrinter& printer = program.platform.printer;
     try {
-        for (const std::string& line : engineSheetLines(program.Torvmain(), sumCR->Caption()))
+        for (const std::string& line : engineSheetLines(program.build(), sumCR->Caption()))
             printer.Print(line);
         printer.EndDoc();
     } catch (const PrinterError&) {

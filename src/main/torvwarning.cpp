@@ -1,7 +1,6 @@
 #include "main/torvwarning.h"
 
 #include "app/program.h"
-#include "main/torvmain.h"
 #include "platform/label.h"
 #include "platform/windowplacement.h"
 
@@ -40,18 +39,18 @@ void torvwarning::createControls(QWidget& window) {
     inside->addWidget(btnWarnOK, 0, Qt::AlignHCenter);
 
     // Kept above the disabled main window, which it alone gives back.
-    placeOver(window, program.Torvmain().window());
+    placeOver(window, program.mainForm().window());
 }
 
 // A close the window system sends in spite of the missing close box must not leave the main
 // window disabled for good.
 void torvwarning::Form_Unload(bool& cancel) {
     (void)cancel;
-    if (program.Torvmain().isLoaded()) program.Torvmain().setEnabled(true);
+    if (program.mainForm().isLoaded()) program.mainForm().setEnabled(true);
 }
 
 void torvwarning::btnWarnOK_Click() {
-    program.Torvmain().setEnabled(true);
+    program.mainForm().setEnabled(true);
     setEnabled(false);
     Hide();
     Unload();

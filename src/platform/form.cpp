@@ -1,6 +1,6 @@
 #include "platform/form.h"
 
-#include "app/program.h"
+#include "platform/formhost.h"
 #include "platform/formwindow.h"
 #include "platform/platform.h"
 
@@ -30,8 +30,6 @@ void FormWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-Form::Form(Program& program, std::string name) : program(program), name_(std::move(name)) {}
-
 Form::~Form() { delete window_; }
 
 void Form::Load() {
@@ -50,7 +48,7 @@ bool Form::Unload() {
     if (cancel || !window_) return !window_;
     QWidget* leaving = window_;
     window_ = nullptr;
-    if (program.activeForm == this) program.activeForm = nullptr;
+    if (host.activeForm == this) host.activeForm = nullptr;
     leaving->hide();
     leaving->deleteLater();  // may be inside the widget's own event handler
     return true;
@@ -81,8 +79,8 @@ void Form::setEnabled(bool enabled) {
 void Form::setMousePointer(MousePointer pointer) { ::setMousePointer(window_, pointer); }
 
 void Form::windowActivated() {
-    if (program.activeForm == this) return;
-    program.activeForm = this;
+    if (host.activeForm == this) return;
+    host.activeForm = this;
     Form_Activate();
 }
 
@@ -90,5 +88,5 @@ void Form::closeRequested() { Unload(); }
 
 MsgAnswer Form::MsgBox(const std::string& text, const std::string& title, MsgButtons buttons,
                        MsgIcon icon) {
-    return program.platform.messageBoxes.MsgBox(text, title, buttons, icon);
+    return host.platform.messageBoxes.MsgBox(text, title, buttons, icon);
 }

@@ -7,6 +7,7 @@
 class Program;
 class QWidget;
 class FormWindow;
+struct FormHost;
 
 // Mouse pointers a handler shows over a window or control while it works.
 enum class MousePointer { Default = 0, Hourglass = 11 };
@@ -16,6 +17,7 @@ void setMousePointer(QWidget* widget, MousePointer pointer);
 // from Load to Unload and are built from their design values on every Load.
 class Form {
 public:
+    // Defined with the Program (app/program.cpp), the host of every window it owns.
     Form(Program& program, std::string name);
     virtual ~Form();
     Form(const Form&) = delete;
@@ -59,6 +61,7 @@ private:
     void windowActivated();
     void closeRequested();
 
+    FormHost& host;
     std::string name_;
     QWidget* window_ = nullptr;
 };

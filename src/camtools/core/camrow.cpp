@@ -3,6 +3,7 @@
 #include "common/core/fixedcolumns.h"
 #include "common/core/numbertext.h"
 #include "common/core/columnform.h"
+#include "main/core/camspecrow.h"
 
 namespace {
 
@@ -24,10 +25,11 @@ void loadCam(const std::string& cam, ToolkitBoxes& b) {
         b.LobeSep.clear();
         b.Advance.clear();
     } else {
-        b.IntDur = columns(cam, 2, 4);
-        b.ExhDur = columns(cam, 6, 8);
-        b.IntCL = columns(cam, 22, 24);
-        b.ExhCL = columns(cam, 26, 28);
+        // The boxes show the row's texts as they stand.
+        b.IntDur = columns(cam, CamSpecRow::intakeDuration);
+        b.ExhDur = columns(cam, CamSpecRow::exhaustDuration);
+        b.IntCL = columns(cam, CamSpecRow::intakeCentreLine);
+        b.ExhCL = columns(cam, CamSpecRow::exhaustCentreLine);
         const double intCL = lenientValue(b.IntCL), exhCL = lenientValue(b.ExhCL);
         b.LobeSep = numberText((intCL + exhCL) / 2);
         b.Advance = numberText((exhCL - intCL) / 2);
@@ -40,20 +42,20 @@ bool durationsAndCentrelinesFilled(const ToolkitBoxes& b) {
 }
 
 std::optional<std::string> camWithBoxes(std::string cam, const ToolkitBoxes& b) {
-    if (cam.size() < 32) return std::nullopt;
+    if (cam.size() < static_cast<std::size_t>(CamSpecRow::lobeSeparation.first)) return std::nullopt;
     const double intCL = lenientValue(b.IntCL), exhCL = lenientValue(b.ExhCL);
     const struct {
-        int first;
+        ColumnSpan span;
         double value;
-    } fields[] = {{2, lenientValue(b.IntDur)},
-                  {6, lenientValue(b.ExhDur)},
-                  {22, intCL},
-                  {26, exhCL},
-                  {32, (intCL + exhCL) / 2}};
+    } fields[] = {{CamSpecRow::intakeDuration, lenientValue(b.IntDur)},
+                  {CamSpecRow::exhaustDuration, lenientValue(b.ExhDur)},
+                  {CamSpecRow::intakeCentreLine, intCL},
+                  {CamSpecRow::exhaustCentreLine, exhCL},
+                  {CamSpecRow::lobeSeparation, (intCL + exhCL) / 2}};
     for (const auto& field : fields) {
         const auto text = threeColumns(field.value);
         if (!text) return std::nullopt;
-        overwriteColumns(cam, field.first, *text);
+        overwriteColumns(cam, field.span.first, *text);
     }
     return cam;
 }

@@ -4,6 +4,8 @@
 #include "common/core/numbertext.h"
 #include "dyno/core/checkedreal.h"
 #include "dyno/core/vectorstate.h"
+#include "main/core/camspecrow.h"
+#include "main/core/headspecrow.h"
 
 #include <cmath>
 #include <utility>
@@ -15,9 +17,7 @@ constexpr double deg = 0.017453293;  // radians per degree
 constexpr double seatWidth = 0.056;  // w, in.
 constexpr double seatAngle = 45;     // degrees
 
-double leniently(const std::string& row, int first, int last) {
-    return lenientValue(columns(row, first, last));
-}
+double leniently(const std::string& row, ColumnSpan span) { return lenientValue(columns(row, span)); }
 
 // The port work of an opened engine file scales the runner figure; any other word leaves it.
 double runnerFigure(float RCD, const std::string& Intake) {
@@ -78,13 +78,17 @@ void DynoRun::deriveFigures(const BuildRecord& record) {
     const std::string& HEAD = record.HEAD;
     const std::string& CAM = record.CAM;
 
-    f.chamber = leniently(HEAD, 1, 4);
-    f.Dv = leniently(HEAD, 16, 21);
-    f.IDUR = leniently(CAM, 2, 4);
-    f.EDUR = leniently(CAM, 6, 8);
-    f.lift = (Real(leniently(CAM, 12, 16)) / 1000).value();
-    f.ICL = leniently(CAM, 22, 24);
-    f.ECL = leniently(CAM, 26, 28);
+    // The model's own spans: the chamber's whole cc only, the intake valve with the two blanks
+    // before it, and the intake lift with the next two columns ("444/4" reads 444).
+    const ColumnSpan chamber = HeadSpecRow::chamber, valve = HeadSpecRow::intakeValve,
+                     lift = CamSpecRow::intakeLift;
+    f.chamber = leniently(HEAD, {chamber.first, chamber.last - 2});
+    f.Dv = leniently(HEAD, {valve.first - 2, valve.last});
+    f.IDUR = leniently(CAM, CamSpecRow::intakeDuration);
+    f.EDUR = leniently(CAM, CamSpecRow::exhaustDuration);
+    f.lift = (Real(leniently(CAM, {lift.first, lift.last + 2})) / 1000).value();
+    f.ICL = leniently(CAM, CamSpecRow::intakeCentreLine);
+    f.ECL = leniently(CAM, CamSpecRow::exhaustCentreLine);
 
     const Real BORE = in.BORE, STROKE = in.STROKE;
     const Real boreCircle = squared(Real(0.5) * BORE) * pi;

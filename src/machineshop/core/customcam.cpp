@@ -3,11 +3,13 @@
 #include "common/core/fixedcolumns.h"
 #include "common/core/numbertext.h"
 #include "common/core/columnform.h"
+#include "main/core/camspecrow.h"
 
 namespace {
 
-std::string centreLineBox(const std::string& cam, int first) {
-    std::string figure = columns(cam, first, first + 2);
+// A centre line below 100 shows without its leading blank.
+std::string centreLineBox(const std::string& cam, ColumnSpan field) {
+    std::string figure = columns(cam, field);
     return lenientValue(figure) >= 100 ? figure : lastColumns(figure, 2);
 }
 
@@ -17,9 +19,16 @@ std::string camColumns(const std::string& box) { return camColumns(lenientValue(
 }  // namespace
 
 std::optional<CamBoxes> camBoxes(const std::string& cam) {
-    if (lenientValue(cam) == 0 || lenientValue(columns(cam, 2, 4)) == 0) return std::nullopt;
-    return CamBoxes{columns(cam, 2, 4),   columns(cam, 6, 8),    columns(cam, 12, 14),
-                    columns(cam, 16, 18), centreLineBox(cam, 22), centreLineBox(cam, 26)};
+    using Row = CamSpecRow;
+    if (lenientValue(cam) == 0 || lenientValue(columns(cam, Row::intakeDuration)) == 0)
+        return std::nullopt;
+    // The other boxes show the row's texts as they stand.
+    return CamBoxes{columns(cam, Row::intakeDuration),
+                    columns(cam, Row::exhaustDuration),
+                    columns(cam, Row::intakeLift),
+                    columns(cam, Row::exhaustLift),
+                    centreLineBox(cam, Row::intakeCentreLine),
+                    centreLineBox(cam, Row::exhaustCentreLine)};
 }
 
 std::string liftInThousandths(const std::string& lift) {
@@ -33,5 +42,5 @@ std::string customCamRow(const CamBoxes& boxes, const std::string& buildCam) {
     return " " + camColumns(boxes.intakeDuration) + "/" + camColumns(boxes.exhaustDuration) +
            "   " + camColumns(boxes.intakeLift) + "/" + camColumns(boxes.exhaustLift) + "   " +
            camColumns(boxes.intakeCentreLine) + "/" + camColumns(boxes.exhaustCentreLine) +
-           "   " + camColumns(separation) + "    " + lastColumns(buildCam, 2);
+           "   " + camColumns(separation) + "    " + lastColumns(buildCam, CamSpecRow::lifterCodeLength);
 }

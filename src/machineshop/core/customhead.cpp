@@ -3,29 +3,38 @@
 #include "common/core/fixedcolumns.h"
 #include "common/core/numbertext.h"
 #include "common/core/columnform.h"
+#include "main/core/headspecrow.h"
 
 std::string defaultHeadRow() { return std::string(47, ' ') + ".520"; }
 
 std::optional<HeadBoxes> headBoxes(const std::string& head) {
-    if (lenientValue(columns(head, 3, 6)) == 0) return std::nullopt;
-    return HeadBoxes{columns(head, 2, 9), columns(head, 18, 21), columns(head, 31, 34)};
+    using Row = HeadSpecRow;
+    // A head is there when the chamber's last four columns read other than 0.
+    if (lenientValue(columns(head, Row::chamber.first + 2, Row::chamber.last)) == 0)
+        return std::nullopt;
+    return HeadBoxes{columns(head, Row::chamberAsShown), columns(head, Row::intakeValve),
+                     columns(head, Row::exhaustValve)};
 }
 
 CustomHead customHead(const std::string& start, const HeadBoxes& boxes) {
     std::string row = start;
     // Only a row that ends before the exhaust valve's columns is completed; any other row keeps
     // its length and its own flow figure at its end.
-    constexpr std::size_t valveColumnsEnd = 34;
+    using Row = HeadSpecRow;
+    constexpr std::size_t valveColumnsEnd = Row::exhaustValve.last;
     if (row.size() < valveColumnsEnd) row += defaultHeadRow().substr(row.size());
 
     if (!boxes.chamber.empty())
-        overwriteColumns(row, 2, columnFigure(lenientValue(boxes.chamber), 5, 1) + " cc");
+        overwriteColumns(row, Row::chamberAsShown.first,
+                         columnFigure(lenientValue(boxes.chamber), 5, 1) + " cc");
     if (!boxes.intakeValve.empty())
-        overwriteColumns(row, 18, columnFigure(lenientValue(boxes.intakeValve), 4, 2));
+        overwriteColumns(row, Row::intakeValve.first,
+                         columnFigure(lenientValue(boxes.intakeValve), 4, 2));
     if (!boxes.exhaustValve.empty())
-        overwriteColumns(row, 31, columnFigure(lenientValue(boxes.exhaustValve), 4, 2));
+        overwriteColumns(row, Row::exhaustValve.first,
+                         columnFigure(lenientValue(boxes.exhaustValve), 4, 2));
 
-    CustomHead head{row, lenientValue(lastColumns(row, 5))};
+    CustomHead head{row, lenientValue(lastColumns(row, Row::flowLength))};
     if (boxes.chamber.empty() || boxes.intakeValve.empty() || boxes.exhaustValve.empty())
         head.row.clear();
     return head;

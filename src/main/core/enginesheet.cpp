@@ -2,6 +2,7 @@
 
 #include "common/core/fixedcolumns.h"
 #include "common/core/numbertext.h"
+#include "main/core/headspecrow.h"
 
 std::vector<std::string> engineSheetLines(const BuildRecord& r, const std::string& ratio) {
     return {
@@ -29,9 +30,9 @@ std::vector<std::string> engineSheetLines(const BuildRecord& r, const std::strin
         "",
         " Heads:",
         "  Manufacturer: " + r.headstring,
-        "  Chamber Volume: " + columns(r.HEAD, 2, 9),
-        "  Intake Valve Diameter: " + columns(r.HEAD, 18, 21),
-        "  Exhaust Valve Diameter: " + columns(r.HEAD, 31, 34),
+        "  Chamber Volume: " + columns(r.HEAD, HeadSpecRow::chamberAsShown),
+        "  Intake Valve Diameter: " + columns(r.HEAD, HeadSpecRow::intakeValve),
+        "  Exhaust Valve Diameter: " + columns(r.HEAD, HeadSpecRow::exhaustValve),
         "",
         " Manifold: " + r.Manifold,
         "",

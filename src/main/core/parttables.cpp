@@ -2,6 +2,7 @@
 
 #include "common/core/fixedcolumns.h"
 #include "common/core/numbertext.h"
+#include "main/core/headspecrow.h"
 #include "main/core/manifoldrow.h"
 
 #include <stdexcept>
@@ -223,7 +224,7 @@ void choosePartRow(BuildRecord& r, PartTable table, int row) {
         r.indexhead = static_cast<std::int16_t>(row);
         r.headstring = v.headstring;
         r.HEAD = headSpecRow(v.chamber, v.intakeValve, v.exhaustValve, v.flow);
-        r.VCD = static_cast<float>(lenientValue(lastColumns(r.HEAD, 5)));
+        r.VCD = static_cast<float>(lenientValue(lastColumns(r.HEAD, HeadSpecRow::flowLength)));
         break;
     }
     case PartTable::Intake: {

@@ -2,13 +2,17 @@
 
 #include "common/core/fixedcolumns.h"
 #include "common/core/numbertext.h"
+#include "main/core/camspecrow.h"
+#include "main/core/headspecrow.h"
 
 #include <cmath>
 
 namespace {
 constexpr double pi = 3.1415926;
 
-double chamberVolume(const std::string& head) { return lenientValue(columns(head, 1, 6)); }
+double chamberVolume(const std::string& head) {
+    return lenientValue(columns(head, HeadSpecRow::chamber));
+}
 }  // namespace
 
 void setStartupDefaults(BuildRecord& r) {
@@ -57,7 +61,7 @@ SummaryTexts summaryTexts(const BuildRecord& r, double ratio) {
     t.summas = r.masstring;
     t.sumtbcfm = r.tbstring;
     t.sumCamMFG = r.CamMfg;
-    t.sumCamData = cut(r.CAM, 34);
+    t.sumCamData = cut(r.CAM, CamSpecRow::figuresEnd);
     t.sumPistMFG = r.PistonMfg;
     t.sumPistVol = numberText(r.VOLP) + "cc";
     t.sumPistCH = numberText(r.CH) + "in";
@@ -65,7 +69,7 @@ SummaryTexts summaryTexts(const BuildRecord& r, double ratio) {
     t.sumRodL = numberText(r.ROD) + " in";
     t.SumRodMFG = r.RodMfg;
     t.sumHeadMFG = r.headstring;
-    t.sumHeadData = numberText(chamberVolume(r.HEAD)) + "cc " + columns(r.HEAD, 18, 21) + "/" +
-                    columns(r.HEAD, 31, 34);
+    t.sumHeadData = numberText(chamberVolume(r.HEAD)) + "cc " + columns(r.HEAD, HeadSpecRow::intakeValve) +
+                    "/" + columns(r.HEAD, HeadSpecRow::exhaustValve);
     return t;
 }
