@@ -17,7 +17,7 @@ BuildRecord stockBuild() {
     BuildRecord r;
     setStartupDefaults(r);
     for (PartTable table : allPartTables) choosePartRow(r, table, 0);
-    r.CID = displacement(r);
+    r.CID = displacement(r.BORE, r.STROKE);
     return r;
 }
 
@@ -60,14 +60,14 @@ private slots:
         BuildRecord r = stockBuild();
         choosePartRow(r, PartTable::Rotating, assembly);
         choosePartRow(r, PartTable::Head, head);
-        r.CID = displacement(r);
+        r.CID = displacement(r.BORE, r.STROKE);
         QCOMPARE(r.CID, cid);
-        QCOMPARE(QString::fromStdString(summaryTexts(r, compressionRatio(r)).sumCR), ratio);
+        QCOMPARE(QString::fromStdString(summaryTexts(r, compressionRatio(engineFigures(r))).sumCR), ratio);
     }
 
     void stockSummaryTexts() {
         BuildRecord r = stockBuild();
-        SummaryTexts t = summaryTexts(r, compressionRatio(r));
+        SummaryTexts t = summaryTexts(r, compressionRatio(engineFigures(r)));
         const std::vector<std::string> shown{
             t.sumCR,      t.sumEngType,  t.sumCID,     t.sumBore,    t.sumStroke,  t.summas,
             t.sumtbcfm,   t.sumCamMFG,   t.sumCamData, t.sumPistMFG, t.sumPistVol, t.sumPistCH,
@@ -94,7 +94,7 @@ private slots:
         if (missing == 1) r.CH = 0;
         if (missing == 2) r.ROD = 0;
         if (missing == 3) r.enginetype.clear();
-        QCOMPARE(compressionRatio(r), 0.0);
+        QCOMPARE(compressionRatio(engineFigures(r)), 0.0);
         SummaryTexts t = summaryTexts(r, 0);
         QCOMPARE(t.sumCR, std::string(" 0 : 1"));
         QCOMPARE(t.sumCID, std::string(" 301.5"));
@@ -104,10 +104,10 @@ private slots:
     void ratioWithoutClearanceVolumeFails() {
         BuildRecord r = stockBuild();
         setNoClearanceVolume(r);
-        QVERIFY_THROWS_EXCEPTION(SummaryFigureError, compressionRatio(r));
+        QVERIFY_THROWS_EXCEPTION(SummaryFigureError, compressionRatio(engineFigures(r)));
         // A piston above the deck is no failure: the ratio comes out with its sign.
         r.DECK = 7;
-        QVERIFY(compressionRatio(r) < 0);
+        QVERIFY(compressionRatio(engineFigures(r)) < 0);
     }
 
     void deckCheck_data() {
@@ -126,7 +126,7 @@ private slots:
         choosePartRow(r, PartTable::Rotating, 3);
         r.STROKE = stroke;
         r.DECK = deck;
-        QCOMPARE(pistonAboveDeck(r), above);
+        QCOMPARE(pistonAboveDeck(engineFigures(r)), above);
     }
 
     void valveClearance_data() {
@@ -148,7 +148,7 @@ private slots:
         r.ROCKER = rocker;
         r.VOLP = dome;
         if (!cam) r.CAM.clear();
-        QCOMPARE(valveClearanceAtRisk(r), risk);
+        QCOMPARE(valveClearanceAtRisk(engineFigures(r)), risk);
     }
 
     void partRows() {

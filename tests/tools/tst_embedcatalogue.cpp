@@ -22,6 +22,9 @@ private slots:
         QTest::newRow("a second #") << "manifolds/two-hashes.txt" << ":2: a manifold row holds exactly one \"#\"";
         QTest::newRow("closing quote lost") << "rods/blanks-eaten.txt" << ":4: a row stands between double quotes";
         QTest::newRow("trailing blanks lost") << "rods/blanks-eaten-inside.txt" << ":2: the row has 7 characters, not 25";
+        QTest::newRow("37-character piston row undeclared") << "pistons/short-row.txt" << ":3: the row has 37 characters, not 38";
+        QTest::newRow("another maker's arm missing")
+            << "pistons/other-maker-missing.txt" << ":4: \"= nobody arm 1\" names no arm with rows of its own";
     }
     void refusals()
     {

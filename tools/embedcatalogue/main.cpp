@@ -5,6 +5,7 @@
 //   [arm 3]            starts arm 3; its rows follow, one a line, in list order
 //   [arm 2] also 39    arm 2 also holds rows of 39 characters besides its catalogue's usual length
 //   [arm 5] = arm 4    arm 5 lists arm 4's rows, held once
+//   [arm 1] = trw arm 1   arm 1 lists arm 1 of the maker trw in the same catalogue, held once there
 //   " 194/214 ... H "  a row, between double quotes so that leading and trailing blanks survive
 //
 // Usage: embedcatalogue OUTPUT.cpp FOLDER/MAKER.txt ...   (FOLDER names the catalogue)
@@ -24,7 +25,9 @@ namespace {
 
 struct Arm {
     int number = 0;
-    int sameAs = 0;  // another arm whose rows this arm lists
+    int sameAs = 0;          // another arm whose rows this arm lists
+    std::string sameMaker;   // that arm's maker, when it is another maker's arm
+    std::string where;       // the arm's header line, for refusals found once every file is read
     std::set<std::size_t> alsoLengths;
     std::vector<std::string> rows;
 };
@@ -40,9 +43,9 @@ struct RowFile {
     std::exit(1);
 }
 
-Arm* armNumbered(RowFile& file, int number)
+const Arm* armNumbered(const RowFile& file, int number)
 {
-    for (Arm& arm : file.arms)
+    for (const Arm& arm : file.arms)
         if (arm.number == number)
             return &arm;
     return nullptr;
@@ -53,6 +56,7 @@ void readHeader(RowFile& file, const std::string& line, const std::string& where
     std::istringstream words(line.substr(1));
     std::string armWord, rest;
     Arm arm;
+    arm.where = where;
     char close = 0;
     if (!(words >> armWord >> arm.number >> close) || armWord != "arm" || close != ']' || arm.number < 1)
         refuse(where, "a section starts \"[arm N]\"");
@@ -62,10 +66,14 @@ void readHeader(RowFile& file, const std::string& line, const std::string& where
     while (words >> word) {
         if (word == "=") {
             std::string armAgain;
-            if (!(words >> armAgain >> arm.sameAs) || armAgain != "arm")
-                refuse(where, "\"= arm N\" names the arm whose rows this one lists");
+            if (words >> armAgain && armAgain != "arm") {
+                arm.sameMaker = armAgain;
+                words >> armAgain;
+            }
+            if (armAgain != "arm" || !(words >> arm.sameAs))
+                refuse(where, "\"= arm N\" or \"= MAKER arm N\" names the arm whose rows this one lists");
             const Arm* named = armNumbered(file, arm.sameAs);
-            if (!named || named->sameAs)
+            if (arm.sameMaker.empty() && (!named || named->sameAs))
                 refuse(where, "\"= arm N\" names an arm with rows of its own, above");
         } else if (word == "also") {
             std::size_t length = 0;
@@ -137,7 +145,30 @@ std::string identifier(const RowFile& file, const std::string& what)
     return name;
 }
 
-void writeCatalogue(std::ostream& out, const RowFile& file)
+const RowFile* fileOf(const std::vector<RowFile>& files, const std::string& kind, const std::string& maker)
+{
+    for (const RowFile& file : files)
+        if (file.kind == kind && file.maker == maker)
+            return &file;
+    return nullptr;
+}
+
+// Another maker's arm that an arm names must be in a file of the same catalogue, with rows of its own.
+void checkOtherMakersArms(const std::vector<RowFile>& files)
+{
+    for (const RowFile& file : files)
+        for (const Arm& arm : file.arms) {
+            if (arm.sameMaker.empty())
+                continue;
+            const RowFile* other = fileOf(files, file.kind, arm.sameMaker);
+            const Arm* named = other ? armNumbered(*other, arm.sameAs) : nullptr;
+            if (!named || named->sameAs)
+                refuse(arm.where, "\"= " + arm.sameMaker + " arm " + std::to_string(arm.sameAs) +
+                                      "\" names no arm with rows of its own in " + file.kind + "/" + arm.sameMaker + ".txt");
+        }
+}
+
+void writeRows(std::ostream& out, const RowFile& file)
 {
     for (const Arm& arm : file.arms) {
         if (arm.sameAs)
@@ -147,10 +178,17 @@ void writeCatalogue(std::ostream& out, const RowFile& file)
             out << "    " << literal(row) << ",\n";
         out << "};\n";
     }
+}
+
+// Written after every file's rows, so an arm may name the rows of a maker whose file comes later.
+void writeArms(std::ostream& out, const RowFile& file, const std::vector<RowFile>& files)
+{
     out << "constexpr CatalogueArm " << identifier(file, "arms") << "[] = {\n";
-    for (const Arm& arm : file.arms)
+    for (const Arm& arm : file.arms) {
+        const RowFile& owner = arm.sameMaker.empty() ? file : *fileOf(files, file.kind, arm.sameMaker);
         out << "    {" << arm.number << ", "
-            << identifier(file, "arm" + std::to_string(arm.sameAs ? arm.sameAs : arm.number)) << "},\n";
+            << identifier(owner, "arm" + std::to_string(arm.sameAs ? arm.sameAs : arm.number)) << "},\n";
+    }
     out << "};\n";
     out << "constexpr Catalogue " << identifier(file, "catalogue") << "{" << identifier(file, "arms") << "};\n\n";
 }
@@ -166,12 +204,15 @@ int main(int argc, char** argv)
     std::vector<RowFile> files;
     for (int i = 2; i < argc; ++i)
         files.push_back(readRowFile(argv[i]));
+    checkOtherMakersArms(files);
 
     std::ostringstream out;
     out << "// Made at build time from resources/catalogues/: do not edit.\n"
         << "#include \"common/core/catalogue.h\"\n\nnamespace {\n\n";
     for (const RowFile& file : files)
-        writeCatalogue(out, file);
+        writeRows(out, file);
+    for (const RowFile& file : files)
+        writeArms(out, file, files);
     out << "}  // namespace\n\n"
         << "const Catalogue* findCatalogue(std::string_view kind, std::string_view maker)\n{\n";
     for (const RowFile& file : files)

@@ -22,8 +22,9 @@
 //   neighbouring rows (empty: free order). "Bore up, height down, dome down" is
 //   {BoreUp, HeightDown, DomeDown}; JE's higher ratio first on a tie adds RatioDown; "dish first,
 //   dome second" within a bore is {BoreUp, DishFirst}; "grouped by bore, free within" is
-//   {BoreUp}; height up within a bore is {BoreUp, HeightUp}. `orderRows` limits the order to
-//   the arm's first rows (0: all), for an arm whose last rows break its rule.
+//   {BoreUp}; height up within a bore is {BoreUp, HeightUp}.
+// - `outOfOrder`: filters for the rows a maker places against its order rule; the order check
+//   skips them, and `sequences` state where they stand.
 // - `quoted`: rows copied exactly, each at its place in the arm (1 first, -1 last, 0 anywhere).
 // - `doubled`: rows the maker lists twice in succession; any other repeated text is a fault.
 // - `forms`: how many rows take each departure from the common 38-column layout (`WholeDome`
@@ -123,7 +124,7 @@ struct Arm {
     std::vector<Bore> bores;
     Range height, dome, ratio;
     std::vector<Key> order;
-    int orderRows = 0;
+    std::vector<Filter> outOfOrder;
     std::vector<Quoted> quoted;
     std::vector<std::string> doubled;
     std::vector<FormCount> forms;
@@ -390,12 +391,15 @@ private:
 
     void order()
     {
-        const std::size_t ordered = arm.orderRows ? std::min<std::size_t>(arm.orderRows, rows.size()) : rows.size();
-        for (std::size_t i = 1; i < ordered; ++i)
+        std::vector<const Row*> ordered;
+        for (const Row& row : rows)
+            if (std::none_of(arm.outOfOrder.begin(), arm.outOfOrder.end(), [&](const Filter& f) { return holds(f, row); }))
+                ordered.push_back(&row);
+        for (std::size_t i = 1; i < ordered.size(); ++i)
             for (Key key : arm.order) {
-                const int c = compareBy(key, rows[i - 1], rows[i]);
+                const int c = compareBy(key, *ordered[i - 1], *ordered[i]);
                 if (c > 0)
-                    fault(rows[i], "stands out of order after \"" + rows[i - 1].text + "\"");
+                    fault(*ordered[i], "stands out of order after \"" + ordered[i - 1]->text + "\"");
                 if (c != 0)
                     break;
             }

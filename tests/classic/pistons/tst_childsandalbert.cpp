@@ -21,10 +21,10 @@ const Maker childsAndAlbert{
          .doubled = {" 4.035     1.568     -4.0cc     10.5:1"}},
         {.number = 3, .engineTypes = {sbSmall, sbBig}, .rows = 42, .bores = {{4.125f, 13}, {4.155f, 17}, {4.165f, 12}},
          .height = {1.008f, 1.683f}, .dome = {-30.0f, 13.5f}, .ratio = {7.3f, 13.4f}, .order = boreHeightDome},
-        // Its own order: heights as listed, the ratio falling over the first nine rows.
+        // Its own order: heights as listed, the ratio falling but for the last row (at 1.283).
         {.number = 4, .engineTypes = {bbIron, bbAluminum}, .rows = 10, .bores = {{4.165f, 10}},
          .height = {1.133f, 1.568f}, .dome = {-5.0f, 8.8f}, .ratio = {5.6f, 7.2f}, .order = {Key::RatioDown},
-         .orderRows = 9,
+         .outOfOrder = {{.height = 1.283f}},
          .sequences = {{.field = Field::Height,
                         .values = {1.568f, 1.268f, 1.527f, 1.227f, 1.495f, 1.195f, 1.433f, 1.433f, 1.133f, 1.283f}},
                        {.field = Field::Ratio, .place = Place::Start, .values = {7.2f}},
