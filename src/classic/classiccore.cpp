@@ -3,12 +3,12 @@
 #include "app/program.h"
 #include "classic/core/helptexts.h"
 #include "classic/f.h"
+#include "common/core/numbertext.h"
 #include "main/core/enginechecks.h"
 #include "main/core/summaryfigures.h"
 #include "main/torvwarning.h"
 #include "platform/label.h"
 #include "platform/picturebutton.h"
-#include "common/core/numbertext.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -1,5 +1,4 @@
 // Engine family and type: the family buttons, the engine type options and the Engine Type frame.
-#include "app/program.h"
 #include "classic/core/enginetypes.h"
 #include "classic/core/helptexts.h"
 #include "classic/f.h"

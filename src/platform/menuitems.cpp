@@ -11,8 +11,9 @@ QString text(std::string_view caption) {
     return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
 }
 
+// An item without a handler only shows.
 QAction* connected(QAction* item, std::function<void()> chosen) {
-    QObject::connect(item, &QAction::triggered, item, [chosen = std::move(chosen)] { chosen(); });
+    if (chosen) QObject::connect(item, &QAction::triggered, item, [chosen = std::move(chosen)] { chosen(); });
     return item;
 }
 }  // namespace

@@ -6,7 +6,8 @@ class QAction;
 class QMenu;
 class QMenuBar;
 
-// Menu items of the control kit. A handler runs on the user's choice only.
+// Menu items of the control kit. A handler runs on the user's choice only; an item made without
+// one only shows.
 namespace kit {
 
 QAction* menuItem(QMenu& menu, std::string_view caption, std::function<void()> chosen);

@@ -10,6 +10,9 @@
 #include "platform/platform.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -405,6 +408,9 @@ private slots:
     void balloons() {
         ClassicProgram c;
         auto& w = c.w;
+        QHelpEvent pointerRests(QEvent::ToolTip, QPoint(4, 4), w.btnMan->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(w.btnMan, &pointerRests);
+        QCOMPARE(QToolTip::text(), QString("manifolds"));
         QCOMPARE(w.vaBln1->balloonFor(*w.btnChevy).value_or("none"), std::string("Chevy engines"));
         QCOMPARE(w.vaBln1->balloonFor(*w.btnAnalGraph).value_or("none"), std::string("graph performance"));
         QVERIFY(!w.vaBln1->balloonFor(*w.lstBS));
