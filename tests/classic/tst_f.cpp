@@ -7,7 +7,7 @@
 #include "platform/label.h"
 #include "platform/listbox.h"
 #include "platform/picturebutton.h"
-#include "platform/platform.h"
+#include "support/testplatform.h"
 
 #include <QAction>
 #include <QApplication>

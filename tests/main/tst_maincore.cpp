@@ -7,26 +7,21 @@
 #include "main/core/parttables.h"
 #include "main/core/summaryfigures.h"
 #include "main/zeroclearance.h"
+#include "support/datafile.h"
+#include "support/stockbuild.h"
 
-#include <QFile>
 #include <QTest>
 
 namespace {
 // The stock build as the start-up leaves it, with its displacement computed.
 BuildRecord stockBuild() {
     BuildRecord r;
-    setStartupDefaults(r);
-    for (PartTable table : allPartTables) choosePartRow(r, table, 0);
+    setStockBuild(r);
     r.CID = displacement(r.BORE, r.STROKE);
     return r;
 }
 
-std::string readData(const char* name) {
-    QFile file(QStringLiteral(TEST_DATA "/") + name);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QByteArray bytes = file.readAll();
-    return std::string(bytes.constData(), bytes.size());
-}
+std::string readData(const char* name) { return dataFile(name).toStdString(); }
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
     text.replace(text.find(from), from.size(), to);
