@@ -4,7 +4,7 @@
 #include "classic/f.h"
 #include "classic/pistons/core/pistoncatalogue.h"
 #include "platform/listbox.h"
-#include "platform/platform.h"
+#include "support/testplatform.h"
 
 #include <QRadioButton>
 #include <QTest>
