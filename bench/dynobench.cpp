@@ -3,8 +3,8 @@
 #include "dyno/core/dynomodel.h"
 #include "dyno/torvanalysis.h"
 #include "main/torvmain.h"
-#include "platform/platform.h"
-#include "stockbuild.h"
+#include "support/stockbuild.h"
+#include "support/testplatform.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

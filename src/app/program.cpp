@@ -4,6 +4,7 @@
 #include "calculators/mspeedcalc.h"
 #include "calculators/quartercalc.h"
 #include "camtools/torvcamtools.h"
+#include "classic/f.h"
 #include "dyno/torvanalysis.h"
 #include "machineshop/ms1.h"
 #include "main/torvmain.h"
@@ -22,12 +23,14 @@ struct Program::Windows {
     std::unique_ptr<forms::injector> injector;
     std::unique_ptr<forms::mspeedcalc> mspeedcalc;
     std::unique_ptr<forms::quartercalc> quartercalc;
+    std::unique_ptr<forms::f> f;
+    std::unique_ptr<forms::torvwarning> classicwarning;
 };
 
 namespace {
-template <class W>
-W& createdOnFirstUse(std::unique_ptr<W>& slot, Program& program) {
-    if (!slot) slot = std::make_unique<W>(program);
+template <class W, class... Args>
+W& createdOnFirstUse(std::unique_ptr<W>& slot, Program& program, Args&&... args) {
+    if (!slot) slot = std::make_unique<W>(program, std::forward<Args>(args)...);
     return *slot;
 }
 }  // namespace
@@ -51,13 +54,19 @@ Form& Program::mainForm() { return Torvmain(); }
 
 forms::Torvmain& Program::Torvmain() { return createdOnFirstUse(windows->Torvmain, *this); }
 forms::torvsummary& Program::torvsummary() { return createdOnFirstUse(windows->torvsummary, *this); }
-forms::torvwarning& Program::torvwarning() { return createdOnFirstUse(windows->torvwarning, *this); }
+forms::torvwarning& Program::torvwarning() {
+    return createdOnFirstUse(windows->torvwarning, *this, [this]() -> Form& { return Torvmain(); });
+}
 forms::torvanalysis& Program::torvanalysis() { return createdOnFirstUse(windows->torvanalysis, *this); }
 forms::ms1& Program::ms1() { return createdOnFirstUse(windows->ms1, *this); }
 forms::torvcamtools& Program::torvcamtools() { return createdOnFirstUse(windows->torvcamtools, *this); }
 forms::injector& Program::injector() { return createdOnFirstUse(windows->injector, *this); }
 forms::mspeedcalc& Program::mspeedcalc() { return createdOnFirstUse(windows->mspeedcalc, *this); }
 forms::quartercalc& Program::quartercalc() { return createdOnFirstUse(windows->quartercalc, *this); }
+forms::f& Program::f() { return createdOnFirstUse(windows->f, *this); }
+forms::torvwarning& Program::classicwarning() {
+    return createdOnFirstUse(windows->classicwarning, *this, [this]() -> Form& { return f(); });
+}
 
 void Program::End() {
     ended = true;

@@ -16,6 +16,7 @@ class torvcamtools;
 class injector;
 class mspeedcalc;
 class quartercalc;
+class f;
 }  // namespace forms
 
 // Owns one instance of every window, created on first use and reached by its name, and hands
@@ -46,6 +47,9 @@ public:
     forms::injector& injector();
     forms::mspeedcalc& mspeedcalc();
     forms::quartercalc& quartercalc();
+    forms::f& f();
+    // The classic window's own deck-height warning.
+    forms::torvwarning& classicwarning();
 
     // Ends the program: the event loop stops; `hasEnded` tells tests it was asked.
     void End();

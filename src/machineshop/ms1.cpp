@@ -120,8 +120,9 @@ void ms1::createBoxes(QWidget& frame) {
             {&ArmedTextBox::Change, entry.change},
             {&ArmedTextBox::GotFocus, entry.gotFocus},
             {&ArmedTextBox::LostFocus, entry.lostFocus}};
-        for (auto [signal, handler] : events)
-            if (handler) QObject::connect(box, signal, [this, handler] { (this->*handler)(); });
+        for (const auto& [signal, handler] : events)
+            if (handler)
+                QObject::connect(box, signal, [this, run = handler] { (this->*run)(); });
         if (previous) QWidget::setTabOrder(previous, box);
         previous = box;
     }

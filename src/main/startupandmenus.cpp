@@ -4,6 +4,7 @@
 #include "calculators/mspeedcalc.h"
 #include "calculators/quartercalc.h"
 #include "camtools/torvcamtools.h"
+#include "classic/f.h"
 #include "dyno/torvanalysis.h"
 #include "machineshop/ms1.h"
 #include "main/core/summaryfigures.h"
@@ -51,7 +52,7 @@ void Torvmain::startupFailed() {
         "An error occured while loading Torvane Engine Builder.  Please Try reloading the software.",
         "Error", MsgButtons::OK, MsgIcon::Exclamation);
     program.platform.printer.KillDoc();
-    Form* windows[] = {&program.injector(),    &program.mspeedcalc(),   &program.ms1(),
+    Form* windows[] = {&program.injector(),    &program.f(),            &program.mspeedcalc(),   &program.ms1(),
                        &program.torvcamtools(), &program.torvanalysis(), &program.torvwarning(),
                        &program.torvsummary(),  &program.Torvmain(),     &program.quartercalc()};
     for (Form* window : windows) window->Unload();

@@ -20,8 +20,8 @@ constexpr const char* supportTelephone = "1-800-555-0147";
 void Torvmain::UpdateSum() {
     double ratio = 0;
     try {
-        CID = displacement(*this);
-        ratio = compressionRatio(*this);
+        CID = displacement(BORE, STROKE);
+        ratio = compressionRatio(engineFigures(*this));
     } catch (const SummaryFigureError&) {
         MsgBox(std::string("Please call Velmora at ") + supportTelephone +
                    " and report this error.  (UpdateSum)",
@@ -54,7 +54,7 @@ void Torvmain::UpdateSum() {
 }
 
 void Torvmain::CheckDeck() {
-    if (!pistonAboveDeck(*this)) return;
+    if (!pistonAboveDeck(engineFigures(*this))) return;
     setEnabled(false);
     auto& warning = program.torvwarning();
     warning.setEnabled(true);
@@ -62,7 +62,7 @@ void Torvmain::CheckDeck() {
 }
 
 void Torvmain::Check_Clearance() {
-    if (!isLoaded() || !valveClearanceAtRisk(*this)) return;
+    if (!isLoaded() || !valveClearanceAtRisk(engineFigures(*this))) return;
     frmWarnCollide->show();
     frmWarnCollide->raise();
 }

@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "machineshop/notepanel.h"
 #include "platform/label.h"
+#include "platform/menuitems.h"
 #include "platform/picturebutton.h"
 #include "platform/qtext.h"
 #include "platform/richtextbox.h"
@@ -30,25 +31,6 @@ namespace {
 constexpr QSize partPicture(96, 72);
 constexpr int captionWidth = 124;
 constexpr int titleBarRoom = 40;
-
-template <class Handler>
-QAction* menuItem(QMenu* menu, const char* caption, Handler handler) {
-    QAction* item = menu->addAction(QString::fromUtf8(caption));
-    QObject::connect(item, &QAction::triggered, item, handler);
-    return item;
-}
-
-// A ticked item flips its own tick in its handler, so Qt's own flip is taken back first.
-template <class Handler>
-QAction* tickItem(QMenu* menu, const char* caption, Handler handler) {
-    QAction* item = menu->addAction(QString::fromUtf8(caption));
-    item->setCheckable(true);
-    QObject::connect(item, &QAction::triggered, item, [item, handler] {
-        item->setChecked(!item->isChecked());
-        handler();
-    });
-    return item;
-}
 
 QPushButton* button(QWidget* parent, const char* caption) {
     return new QPushButton(QString::fromUtf8(caption), parent);
@@ -101,41 +83,41 @@ void Torvmain::createMenus(QWidget& window) {
     auto* bar = new QMenuBar(&window);
 
     mnuFile = bar->addMenu("&File");
-    mnuNew = menuItem(mnuFile, "&New", [this] { mnuNew_Click(); });
-    mnuOpen = menuItem(mnuFile, "&Open", [this] { mnuOpen_Click(); });
-    mnuSave = menuItem(mnuFile, "&Save", [this] { mnuSave_Click(); });
+    mnuNew = kit::menuItem(*mnuFile, "&New", [this] { mnuNew_Click(); });
+    mnuOpen = kit::menuItem(*mnuFile, "&Open", [this] { mnuOpen_Click(); });
+    mnuSave = kit::menuItem(*mnuFile, "&Save", [this] { mnuSave_Click(); });
     mnuline = mnuFile->addSeparator();
-    mnuExit = menuItem(mnuFile, "E&xit", [this] { mnuExit_Click(); });
+    mnuExit = kit::menuItem(*mnuFile, "E&xit", [this] { mnuExit_Click(); });
 
     mnubuild = bar->addMenu("&Build up");
     mnuinduction = mnubuild->addMenu("Induction");
     int index = 2;
     for (const char* caption : {"Mass air/Throttle body", "Intake manifolds", "Cylinder heads"}) {
-        pinfo[index] = menuItem(mnuinduction, caption, [this, index] { pinfo_Click(index); });
+        pinfo[index] = kit::menuItem(*mnuinduction, caption, [this, index] { pinfo_Click(index); });
         ++index;
     }
     mnuengine = mnubuild->addMenu("Engine");
     for (const char* caption : {"Camshafts", "Rotating assembly"}) {
-        pinfo2[index] = menuItem(mnuengine, caption, [this, index] { pinfo2_Click(index); });
+        pinfo2[index] = kit::menuItem(*mnuengine, caption, [this, index] { pinfo2_Click(index); });
         ++index;
     }
-    pinfo3 = menuItem(mnubuild, "Exhaust", [this] { pinfo3_Click(); });
-    pinfo4 = menuItem(mnubuild, "Miscellaneous", [this] { pinfo4_Click(); });
+    pinfo3 = kit::menuItem(*mnubuild, "Exhaust", [this] { pinfo3_Click(); });
+    pinfo4 = kit::menuItem(*mnubuild, "Miscellaneous", [this] { pinfo4_Click(); });
 
     mnucustom = bar->addMenu("&Customize");
-    mnums = menuItem(mnucustom, "Machine shop", [this] { mnums_Click(); });
-    mnucamtool = menuItem(mnucustom, "Cam Toolkit", [this] { mnucamtool_Click(); });
+    mnums = kit::menuItem(*mnucustom, "Machine shop", [this] { mnums_Click(); });
+    mnucamtool = kit::menuItem(*mnucustom, "Cam Toolkit", [this] { mnucamtool_Click(); });
 
     mnuanalyze = bar->addMenu("&Analyze");
-    mnuactive = menuItem(mnuanalyze, "Active Setup", [this] { mnuactive_Click(); });
-    mnudyno = menuItem(mnuanalyze, "Dyno Graph", [this] { mnudyno_Click(); });
+    mnuactive = kit::menuItem(*mnuanalyze, "Active Setup", [this] { mnuactive_Click(); });
+    mnudyno = kit::menuItem(*mnuanalyze, "Dyno Graph", [this] { mnudyno_Click(); });
 
     mnuOptions = bar->addMenu("&Options");
-    mnuOptBase = tickItem(mnuOptions, "&Lock Baseline", [this] { mnuoptbase_Click(); });
+    mnuOptBase = kit::tickItem(*mnuOptions, "&Lock Baseline", [this] { mnuoptbase_Click(); });
 
     mnusounds = bar->addMenu("Sounds");
-    mnuimpact = tickItem(mnusounds, "Impact Wrench", [this] { mnuimpact_Click(); });
-    mnurev = tickItem(mnusounds, "Engine Rev", [this] { mnurev_Click(); });
+    mnuimpact = kit::tickItem(*mnusounds, "Impact Wrench", [this] { mnuimpact_Click(); });
+    mnurev = kit::tickItem(*mnusounds, "Engine Rev", [this] { mnurev_Click(); });
 }
 
 QWidget* Torvmain::createTable(QWidget* parent, PartTable table, int perRow) {

@@ -38,19 +38,19 @@ void torvwarning::createControls(QWidget& window) {
     QObject::connect(btnWarnOK, &QPushButton::clicked, btnWarnOK, [this] { btnWarnOK_Click(); });
     inside->addWidget(btnWarnOK, 0, Qt::AlignHCenter);
 
-    // Kept above the disabled main window, which it alone gives back.
-    placeOver(window, program.mainForm().window());
+    // Kept above the disabled window it serves, which it alone gives back.
+    placeOver(window, served().window());
 }
 
-// A close the window system sends in spite of the missing close box must not leave the main
+// A close the window system sends in spite of the missing close box must not leave the served
 // window disabled for good.
 void torvwarning::Form_Unload(bool& cancel) {
     (void)cancel;
-    if (program.mainForm().isLoaded()) program.mainForm().setEnabled(true);
+    if (served().isLoaded()) served().setEnabled(true);
 }
 
 void torvwarning::btnWarnOK_Click() {
-    program.mainForm().setEnabled(true);
+    served().setEnabled(true);
     setEnabled(false);
     Hide();
     Unload();

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/form.h"
 
+#include <functional>
+
 class Label;
 class QGroupBox;
 class QLabel;
@@ -8,11 +10,13 @@ class QPushButton;
 
 namespace forms {
 
-// The deck-height warning: a window without border or title bar, shown while the main window
-// is disabled; its OK is the only way back.
+// The deck-height warning: a window without border or title bar, shown over the builder window
+// it serves while that window is disabled; its OK is the only way back. The main window and the
+// classic window each have their own.
 class torvwarning : public Form {
 public:
-    explicit torvwarning(Program& program) : Form(program, "torvwarning") {}
+    torvwarning(Program& program, std::function<Form&()> served)
+        : Form(program, "torvwarning"), served(std::move(served)) {}
 
     QGroupBox* frmWarning = nullptr;
     QLabel* picDeckWarn = nullptr;
@@ -24,6 +28,9 @@ public:
 protected:
     void createControls(QWidget& window) override;
     void Form_Unload(bool& cancel) override;
+
+private:
+    std::function<Form&()> served;
 };
 
 }  // namespace forms

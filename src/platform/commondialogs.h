@@ -1,8 +1,6 @@
 #pragma once
-#include <deque>
 #include <optional>
 #include <string>
-#include <vector>
 
 class SystemPrinter;
 
@@ -26,17 +24,4 @@ public:
     virtual std::optional<std::string> ShowSave(const FileDialogRequest& request) = 0;
     // Lets the user choose the printer of the following print.
     virtual bool ShowPrinter() = 0;
-};
-
-// Test double: records the requests; answers from queues (cancel when a queue is empty).
-class ScriptedDialogs : public CommonDialogs {
-public:
-    std::vector<FileDialogRequest> opened, saved;
-    int printerDialogsShown = 0;
-    std::deque<std::optional<std::string>> openAnswers, saveAnswers;
-    std::deque<bool> printerAnswers;
-
-    std::optional<std::string> ShowOpen(const FileDialogRequest& request) override;
-    std::optional<std::string> ShowSave(const FileDialogRequest& request) override;
-    bool ShowPrinter() override;
 };

@@ -1,7 +1,5 @@
 #pragma once
-#include <deque>
 #include <string>
-#include <vector>
 
 // Message boxes: the text (a lone CR shows as a line break), title, buttons and icon; the answer.
 enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
@@ -17,21 +15,6 @@ public:
 
 class QtMessageBoxes : public MessageBoxes {
 public:
-    MsgAnswer MsgBox(const std::string& text, const std::string& title, MsgButtons buttons,
-                     MsgIcon icon) override;
-};
-
-// Test double: records every box and answers from a queue (OK, or Yes, when the queue is empty).
-class ScriptedMessageBoxes : public MessageBoxes {
-public:
-    struct Shown {
-        std::string text, title;
-        MsgButtons buttons;
-        MsgIcon icon;
-    };
-    std::vector<Shown> shown;
-    std::deque<MsgAnswer> answers;
-
     MsgAnswer MsgBox(const std::string& text, const std::string& title, MsgButtons buttons,
                      MsgIcon icon) override;
 };

@@ -23,6 +23,8 @@ bool PictureButton::LoadPicture(const std::string& path) {
 
 void PictureButton::setBalloonHelp(const std::string& text) { setToolTip(qs(text)); }
 
+void PictureButton::setCaption(const std::string& caption) { setText(qs(caption)); }
+
 void PictureButton::setBackColor(std::uint32_t bgr) {
     backColor = bgr;
     kit::setBackColor(*this, bgr);
@@ -38,8 +40,10 @@ void PictureButton::fitPicture() {
     const QSize room = (size() - QSize(frameRoom, frameRoom)).expandedTo(QSize(1, 1));
     if (picture.isNull()) {
         setIcon(QIcon());
+        setToolButtonStyle(Qt::ToolButtonTextOnly);
         return;
     }
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
     const QPixmap fitted = picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     setIconSize(fitted.size());
     setIcon(QIcon(fitted));

@@ -32,6 +32,13 @@ QChar fromWindows1252(unsigned char byte) {
 // Twips (1/1440 in.) to document pixels at 96 dpi.
 double twipsToPixels(int twips) { return twips / 15.0; }
 
+// Sizes and spacings are held to what a page can show (8.5 by 11 in.), so that a damaged file
+// cannot set the layout a task of minutes or a height beyond any number.
+constexpr int pageWidthTwips = 12240, pageHeightTwips = 15840;
+constexpr int pageHeightHalfPoints = pageHeightTwips / 10;
+int indentOnPage(int twips) { return std::clamp(twips, -pageWidthTwips, pageWidthTwips); }
+int spacingOnPage(int twips) { return std::clamp(twips, 0, pageHeightTwips); }
+
 // Destinations whose text is never shown.
 const QList<QByteArray> skippedDestinations = {"pict", "stylesheet", "info", "header", "headerl", "headerr",
                                                "headerf", "footer", "footerl", "footerr", "footerf"};
@@ -242,7 +249,7 @@ void Reader::controlWord(const Token& token) {
     else if (w == "i") c.italic = on;
     else if (w == "ul") c.underline = on;
     else if (w == "ulnone") c.underline = false;
-    else if (w == "fs" && n > 0) c.halfPoints = std::min(n, 2000);
+    else if (w == "fs" && n > 0) c.halfPoints = std::min(n, pageHeightHalfPoints);
     else if (w == "f") c.font = n;
     else if (w == "deff") defaultFont = n;
     else if (w == "cf") c.colour = n;
@@ -252,10 +259,10 @@ void Reader::controlWord(const Token& token) {
     else if (w == "qc") p.alignment = Qt::AlignHCenter;
     else if (w == "qr") p.alignment = Qt::AlignRight;
     else if (w == "qj") p.alignment = Qt::AlignJustify;
-    else if (w == "li") p.leftIndent = n;
-    else if (w == "fi") p.firstIndent = n;
-    else if (w == "sb") p.spaceBefore = n;
-    else if (w == "sa") p.spaceAfter = n;
+    else if (w == "li") p.leftIndent = indentOnPage(n);
+    else if (w == "fi") p.firstIndent = indentOnPage(n);
+    else if (w == "sb") p.spaceBefore = spacingOnPage(n);
+    else if (w == "sa") p.spaceAfter = spacingOnPage(n);
 }
 
 void Reader::controlSymbol(unsigned char symbol) {

@@ -1,6 +1,6 @@
 #include "app/program.h"
 #include "main/torvmain.h"
-#include "platform/platform.h"
+#include "support/testplatform.h"
 
 #include <QTest>
 #include <QWidget>

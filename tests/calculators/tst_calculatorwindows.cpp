@@ -5,8 +5,8 @@
 #include "common/armedtextbox.h"
 #include "main/torvmain.h"
 #include "platform/label.h"
-#include "platform/platform.h"
 #include "platform/richtextbox.h"
+#include "support/programfixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,21 +22,8 @@ namespace {
 
 const char* const calculationError = "An error occured, please check your data and try again.";
 
-// A program with the main window shown, as the user has it when a calculator opens.
-struct Session {
-    TestPlatform doubles;
-    Program program{doubles.platform, PROGRAM_FOLDER};
-    forms::Torvmain& main = program.Torvmain();
-
-    Session() { main.Show(); }
-
-    const std::vector<ScriptedMessageBoxes::Shown>& messages() const {
-        return doubles.messageBoxes.shown;
-    }
-};
-
 // Opens calculator `which` (0 injector, 1 drivetrain, 2 quarter mile) by its main-window button.
-Form& openCalculator(Session& session, int which) {
+Form& openCalculator(ProgramFixture& session, int which) {
     switch (which) {
     case 0: session.main.btninjector_Click(); return session.program.injector();
     case 1: session.main.btndtc_Click(); return session.program.mspeedcalc();
@@ -45,7 +32,7 @@ Form& openCalculator(Session& session, int which) {
 }
 
 // The row marks "A:", "B:", ... of calculator `which`.
-std::vector<Label*> rowMarks(Session& session, int which) {
+std::vector<Label*> rowMarks(ProgramFixture& session, int which) {
     switch (which) {
     case 0: {
         forms::injector& calc = session.program.injector();
@@ -90,7 +77,7 @@ private slots:
     }
     void calculatorHoldsTheMainWindowUntilClosed() {
         QFETCH(int, which);
-        Session session;
+        ProgramFixture session;
         Form& calculator = openCalculator(session, which);
         QVERIFY(!session.main.Enabled());
         QVERIFY(calculator.Visible());
@@ -110,7 +97,7 @@ private slots:
         QVERIFY(!calculator.isLoaded());
         QVERIFY(session.main.Enabled());
         QVERIFY(session.main.Visible());
-        QVERIFY(session.messages().empty());
+        QVERIFY(session.messageBoxes().empty());
     }
 
     void rowMarksInFixedPitchAtTheWindowsSize_data() {
@@ -118,7 +105,7 @@ private slots:
     }
     void rowMarksInFixedPitchAtTheWindowsSize() {
         QFETCH(int, which);
-        Session session;
+        ProgramFixture session;
         Form& calculator = openCalculator(session, which);
         const QFontInfo windowType(calculator.window()->font());
         for (Label* mark : rowMarks(session, which)) {
@@ -129,7 +116,7 @@ private slots:
     }
 
     void injectorReopensWithItsDesignValues() {
-        Session session;
+        ProgramFixture session;
         forms::injector& injector = session.program.injector();
         openCalculator(session, 0);
         injector.Text1->setText("40");
@@ -162,7 +149,7 @@ private slots:
         QFETCH(QString, size);
         QFETCH(QString, consumption);
         QFETCH(QString, answer);
-        Session session;
+        ProgramFixture session;
         forms::injector& injector = session.program.injector();
         openCalculator(session, 0);
         injector.Text1->setText(size);
@@ -202,7 +189,7 @@ private slots:
         QFETCH(bool, sizeBox);
         QFETCH(QString, typed);
         QFETCH(QString, left);
-        Session session;
+        ProgramFixture session;
         forms::injector& injector = session.program.injector();
         openCalculator(session, 0);
         activate(injector);
@@ -216,16 +203,16 @@ private slots:
         QCOMPARE(box->text(), left);
         QVERIFY(!box->armed());
         if (left == typed) {
-            QVERIFY(session.messages().empty());
+            QVERIFY(session.messageBoxes().empty());
         } else {
-            QCOMPARE(session.messages().size(), std::size_t(1));
+            QCOMPARE(session.messageBoxes().size(), std::size_t(1));
             if (sizeBox)
-                verifyMessage(session.messages()[0],
+                verifyMessage(session.messageBoxes()[0],
                               "The value you entered is invalid.  Please enter a valid injector "
                               "size.",
                               "Invalid Injector Size", MsgIcon::None);
             else
-                verifyMessage(session.messages()[0],
+                verifyMessage(session.messageBoxes()[0],
                               "Your Brake Fuel Consumption Coefficent should be between 0.4 and "
                               "0.6. Please enter a valid number.",
                               "Invalid Coefficent", MsgIcon::None);
@@ -234,7 +221,7 @@ private slots:
 
     // Closing the window is not leaving the box: a figure being typed is dropped unchecked.
     void injectorClosesWithoutCheckingTheBoxBeingTyped() {
-        Session session;
+        ProgramFixture session;
         forms::injector& injector = session.program.injector();
         openCalculator(session, 0);
         activate(injector);
@@ -242,11 +229,11 @@ private slots:
         injector.Text1->setText("5");
         injector.window()->close();
         QVERIFY(!injector.isLoaded());
-        QVERIFY(session.messages().empty());
+        QVERIFY(session.messageBoxes().empty());
     }
 
     void injectorShowsItsHelpText() {
-        Session session;
+        ProgramFixture session;
         openCalculator(session, 0);
         QVERIFY(session.program.injector().txtboxinjector->toPlainText().contains("lb/hr"));
     }
@@ -264,7 +251,7 @@ private slots:
     }
 
     void drivetrainChoosingAQuantity() {
-        Session session;
+        ProgramFixture session;
         forms::mspeedcalc& calc = session.program.mspeedcalc();
         openCalculator(session, 1);
         QCOMPARE(calc.calcindex, 0);
@@ -291,24 +278,24 @@ private slots:
     }
 
     void drivetrainCalculates() {
-        Session session;
+        ProgramFixture session;
         forms::mspeedcalc& calc = session.program.mspeedcalc();
         openCalculator(session, 1);
         const char* typed[] = {"3000", "1", "3.08", "80"};
         for (int i = 0; i < 4; ++i) calc.txtinput[i]->setText(typed[i]);
         calc.btncalc->click();
         QCOMPARE(caption(calc.Lblanswer), QString("The cars speed is  73.78 mph."));
-        QVERIFY(session.messages().empty());
+        QVERIFY(session.messageBoxes().empty());
     }
 
     // Empty boxes read 0; a zero divisor is answered by a message and the last answer stays.
     void drivetrainFailureKeepsTheAnswer() {
-        Session session;
+        ProgramFixture session;
         forms::mspeedcalc& calc = session.program.mspeedcalc();
         openCalculator(session, 1);
         calc.btncalc->click();
-        QCOMPARE(session.messages().size(), std::size_t(1));
-        verifyMessage(session.messages()[0], calculationError, "Error", MsgIcon::Exclamation);
+        QCOMPARE(session.messageBoxes().size(), std::size_t(1));
+        verifyMessage(session.messageBoxes()[0], calculationError, "Error", MsgIcon::Exclamation);
         QCOMPARE(caption(calc.Lblanswer), QString());
 
         const char* typed[] = {"3000", "1", "3.08", "80"};
@@ -316,13 +303,13 @@ private slots:
         calc.btncalc->click();
         calc.txtinput[1]->setText("0");
         calc.btncalc->click();
-        QCOMPARE(session.messages().size(), std::size_t(2));
+        QCOMPARE(session.messageBoxes().size(), std::size_t(2));
         QCOMPARE(caption(calc.Lblanswer), QString("The cars speed is  73.78 mph."));
         QCOMPARE(calc.rpmtire, 3000 / 3.08);
     }
 
     void quarterMileChoosingAQuantity() {
-        Session session;
+        ProgramFixture session;
         forms::quartercalc& calc = session.program.quartercalc();
         openCalculator(session, 2);
         QCOMPARE(calc.calcindex, 0.0f);
@@ -359,7 +346,7 @@ private slots:
         QFETCH(QString, a);
         QFETCH(QString, b);
         QFETCH(QString, answer);
-        Session session;
+        ProgramFixture session;
         forms::quartercalc& calc = session.program.quartercalc();
         openCalculator(session, 2);
         calc.btnchoice[solvedFor]->click();
@@ -367,7 +354,7 @@ private slots:
         calc.txtinput[1]->setText(b);
         calc.btncalc->click();
         QCOMPARE(caption(calc.Lblanswer), answer);
-        QVERIFY(session.messages().empty());
+        QVERIFY(session.messageBoxes().empty());
     }
 
     void quarterMileRefusals_data() {
@@ -394,7 +381,7 @@ private slots:
         QFETCH(QString, a);
         QFETCH(QString, b);
         QFETCH(QString, message);
-        Session session;
+        ProgramFixture session;
         forms::quartercalc& calc = session.program.quartercalc();
         openCalculator(session, 2);
         calc.btnchoice[solvedFor]->click();
@@ -402,8 +389,8 @@ private slots:
         calc.txtinput[0]->setText(a);
         calc.txtinput[1]->setText(b);
         calc.btncalc->click();
-        QCOMPARE(session.messages().size(), std::size_t(1));
-        verifyMessage(session.messages()[0], qPrintable(message), "Error", MsgIcon::Exclamation);
+        QCOMPARE(session.messageBoxes().size(), std::size_t(1));
+        verifyMessage(session.messageBoxes()[0], qPrintable(message), "Error", MsgIcon::Exclamation);
         QCOMPARE(caption(calc.Lblanswer), QString(" 12sec."));
         QVERIFY(calc.Visible());
         QVERIFY(!session.main.Enabled());

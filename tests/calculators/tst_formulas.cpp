@@ -103,6 +103,10 @@ private slots:
         QTest::newRow("tyre circumference")
             << 4 << QList<double>{73.78, 3000, 1, 3.08}
             << "The rear tire circumference needs to be around 79 inches." << 3000 / 3.08;
+        // 12340.1 mph: the six characters still hold every digit before the point.
+        QTest::newRow("car speed, whole part fills the cut")
+            << 0 << QList<double>{4013690, 1, 3.08, 10} << "The cars speed is  12340 mph."
+            << 4013690 / 3.08;
         QTest::newRow("unknown quantity") << 5 << QList<double>{1, 1, 1, 1} << "(none)" << -1.0;
     }
     void drivetrain() {
@@ -134,6 +138,15 @@ private slots:
             << 4 << QList<double>{73.78, 3000, 1, 0} << -1.0;
         QTest::newRow("overflow") << 1 << QList<double>{1e300, 1e300, 1e300, 1}
                                   << 1e300 * 1055.9997;
+        // Answers whose cut would change the figure: 78,439,000 mph is no " 78439".
+        QTest::newRow("car speed with digits beyond the cut")
+            << 0 << QList<double>{255122000000, 1, 3.08, 1} << 255122000000 / 3.08;
+        QTest::newRow("car speed in exponent form")
+            << 0 << QList<double>{1e39, 1, 3.08, 80} << 1e39 / 3.08;
+        QTest::newRow("car speed too small for its figures")
+            << 0 << QList<double>{.0001, 1, 3.08, 80} << .0001 / 3.08;
+        QTest::newRow("gear with digits beyond the cut")
+            << 2 << QList<double>{73.78, 99999999999, 3.08, 80} << 73.78 * 1055.9997 / 80;
     }
     void drivetrainFailures() {
         QFETCH(int, solvedFor);
@@ -189,6 +202,8 @@ private slots:
         QTest::newRow("elapsed time, negative quotient") << 2 << -3200.0 << 366.0;
         // 0.000015 reads "1.5E-05"; cut to five characters it is no number.
         QTest::newRow("a cut exponent form") << 0 << 0.000015 << 5.825;
+        QTest::newRow("horsepower with digits beyond the cut") << 0 << 123456.0 << 5.825;
+        QTest::newRow("weight in exponent form") << 3 << 1e20 << 5.825;
     }
     void quarterMileFailures() {
         QFETCH(int, solvedFor);

@@ -8,7 +8,7 @@
 #include "platform/colours.h"
 #include "platform/label.h"
 #include "platform/picturebox.h"
-#include "platform/platform.h"
+#include "support/programfixture.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -19,16 +19,10 @@ namespace {
 const std::string stockCam = " 214/204   444/444   116/116   116    HR";
 
 // The program started on the stock build, and the toolkit opened from the main window.
-struct Toolkit {
-    TestPlatform doubles;
-    Program program{doubles.platform, PROGRAM_FOLDER};
-    forms::Torvmain& main = program.Torvmain();
+struct Toolkit : ProgramFixture {
     forms::torvcamtools& tools = program.torvcamtools();
 
-    Toolkit() {
-        main.Show();
-        main.Command2_Click();
-    }
+    Toolkit() { main.Command2_Click(); }
 
     QStringList upperBoxes() const {
         return {tools.txtIntDur->text(), tools.txtExhDur->text(), tools.txtIntCL->text(),

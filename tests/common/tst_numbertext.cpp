@@ -112,6 +112,11 @@ private slots:
         QTest::newRow("too small is zero") << "1E-999" << 0.0;
         QTest::newRow("long digit run")
             << QString(100, '0') + "12.5" + QString(100, '0') << 12.5;
+        // The exponent outweighs 100,000 places of digits: it decides, not the digits.
+        QTest::newRow("many places after the point, large exponent")
+            << "." + QString(100000, '0') + "1E200000" << std::numeric_limits<double>::max();
+        QTest::newRow("many places before the point, small exponent")
+            << "1" + QString(100000, '0') + "E-200000" << 0.0;
     }
     void lenientValue() {
         QFETCH(QString, text);

@@ -1,5 +1,5 @@
 #include "dyno/core/dynomodel.h"
-#include "stockbuild.h"
+#include "support/stockbuild.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,6 +1,7 @@
 #include "dyno/core/dynomodel.h"
 #include "main/core/parttables.h"
-#include "stockbuild.h"
+#include "support/datafile.h"
+#include "support/stockbuild.h"
 
 #include <QFile>
 #include <QTest>
@@ -243,7 +244,7 @@ std::vector<NamedBuild> builds() {
     return all;
 }
 
-QString recordedRunsPath() { return QStringLiteral(TEST_DATA "/dynoruns.txt"); }
+QString recordedRunsPath() { return dataPath("dynoruns.txt"); }
 
 }  // namespace
 

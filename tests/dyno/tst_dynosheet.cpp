@@ -1,6 +1,6 @@
 #include "dynoprogram.h"
+#include "support/datafile.h"
 
-#include <QFile>
 #include <QTemporaryFile>
 #include <QTest>
 #include <algorithm>
@@ -14,9 +14,9 @@ QStringList printed(const RecordingPrinter& printer) {
 }
 
 QString golden(const char* name) {
-    QFile file(QStringLiteral(TEST_DATA "/") + name);
-    if (!file.open(QIODevice::ReadOnly)) qFatal("missing golden file %s", name);
-    return QString::fromUtf8(file.readAll());
+    const QByteArray bytes = dataFile(name);
+    if (bytes.isEmpty()) qFatal("missing golden file %s", name);
+    return QString::fromUtf8(bytes);
 }
 
 // The cells of a table column on screen, CR-led.

@@ -7,7 +7,7 @@
 #include "main/torvwarning.h"
 #include "platform/label.h"
 #include "platform/picturebutton.h"
-#include "platform/platform.h"
+#include "support/programfixture.h"
 
 #include <QGroupBox>
 #include <QTest>
@@ -60,13 +60,8 @@ QStringList shopFields(const BuildRecord& build) {
 
 // The main window started on the stock build, and the machine shop opened on it by the main
 // window's opener.
-struct Workshop {
-    TestPlatform doubles;
-    Program program{doubles.platform, PROGRAM_FOLDER};
-    forms::Torvmain& main = program.Torvmain();
+struct Workshop : ProgramFixture {
     forms::ms1& shop = program.ms1();
-
-    Workshop() { main.Show(); }
 
     bool open() {
         main.btnms_Click();

@@ -7,26 +7,21 @@
 #include "main/core/parttables.h"
 #include "main/core/summaryfigures.h"
 #include "main/zeroclearance.h"
+#include "support/datafile.h"
+#include "support/stockbuild.h"
 
-#include <QFile>
 #include <QTest>
 
 namespace {
 // The stock build as the start-up leaves it, with its displacement computed.
 BuildRecord stockBuild() {
     BuildRecord r;
-    setStartupDefaults(r);
-    for (PartTable table : allPartTables) choosePartRow(r, table, 0);
-    r.CID = displacement(r);
+    setStockBuild(r);
+    r.CID = displacement(r.BORE, r.STROKE);
     return r;
 }
 
-std::string readData(const char* name) {
-    QFile file(QStringLiteral(TEST_DATA "/") + name);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QByteArray bytes = file.readAll();
-    return std::string(bytes.constData(), bytes.size());
-}
+std::string readData(const char* name) { return dataFile(name).toStdString(); }
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
     text.replace(text.find(from), from.size(), to);
@@ -60,14 +55,14 @@ private slots:
         BuildRecord r = stockBuild();
         choosePartRow(r, PartTable::Rotating, assembly);
         choosePartRow(r, PartTable::Head, head);
-        r.CID = displacement(r);
+        r.CID = displacement(r.BORE, r.STROKE);
         QCOMPARE(r.CID, cid);
-        QCOMPARE(QString::fromStdString(summaryTexts(r, compressionRatio(r)).sumCR), ratio);
+        QCOMPARE(QString::fromStdString(summaryTexts(r, compressionRatio(engineFigures(r))).sumCR), ratio);
     }
 
     void stockSummaryTexts() {
         BuildRecord r = stockBuild();
-        SummaryTexts t = summaryTexts(r, compressionRatio(r));
+        SummaryTexts t = summaryTexts(r, compressionRatio(engineFigures(r)));
         const std::vector<std::string> shown{
             t.sumCR,      t.sumEngType,  t.sumCID,     t.sumBore,    t.sumStroke,  t.summas,
             t.sumtbcfm,   t.sumCamMFG,   t.sumCamData, t.sumPistMFG, t.sumPistVol, t.sumPistCH,
@@ -94,7 +89,7 @@ private slots:
         if (missing == 1) r.CH = 0;
         if (missing == 2) r.ROD = 0;
         if (missing == 3) r.enginetype.clear();
-        QCOMPARE(compressionRatio(r), 0.0);
+        QCOMPARE(compressionRatio(engineFigures(r)), 0.0);
         SummaryTexts t = summaryTexts(r, 0);
         QCOMPARE(t.sumCR, std::string(" 0 : 1"));
         QCOMPARE(t.sumCID, std::string(" 301.5"));
@@ -104,10 +99,10 @@ private slots:
     void ratioWithoutClearanceVolumeFails() {
         BuildRecord r = stockBuild();
         setNoClearanceVolume(r);
-        QVERIFY_THROWS_EXCEPTION(SummaryFigureError, compressionRatio(r));
+        QVERIFY_THROWS_EXCEPTION(SummaryFigureError, compressionRatio(engineFigures(r)));
         // A piston above the deck is no failure: the ratio comes out with its sign.
         r.DECK = 7;
-        QVERIFY(compressionRatio(r) < 0);
+        QVERIFY(compressionRatio(engineFigures(r)) < 0);
     }
 
     void deckCheck_data() {
@@ -126,7 +121,7 @@ private slots:
         choosePartRow(r, PartTable::Rotating, 3);
         r.STROKE = stroke;
         r.DECK = deck;
-        QCOMPARE(pistonAboveDeck(r), above);
+        QCOMPARE(pistonAboveDeck(engineFigures(r)), above);
     }
 
     void valveClearance_data() {
@@ -148,7 +143,7 @@ private slots:
         r.ROCKER = rocker;
         r.VOLP = dome;
         if (!cam) r.CAM.clear();
-        QCOMPARE(valveClearanceAtRisk(r), risk);
+        QCOMPARE(valveClearanceAtRisk(engineFigures(r)), risk);
     }
 
     void partRows() {

@@ -5,9 +5,10 @@
 #include "main/torvwarning.h"
 #include "main/zeroclearance.h"
 #include "platform/label.h"
-#include "platform/platform.h"
 #include "platform/richtextbox.h"
+#include "support/datafile.h"
 #include "support/filesizelimit.h"
+#include "support/programfixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -18,12 +19,6 @@
 #include <QTest>
 
 namespace {
-struct Running {
-    TestPlatform doubles;
-    Program program{doubles.platform, PROGRAM_FOLDER};
-    forms::Torvmain& main = program.Torvmain();
-    Running() { main.Show(); }
-};
 
 const QColor red(255, 0, 0), black(0, 0, 0);
 
@@ -50,19 +45,7 @@ std::vector<int> redCaptions(forms::Torvmain& m) {
             redCaption(m.lblheader), redCaption(m.lblhpipe),  redCaption(m.lblcatback)};
 }
 
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString writeFile(const QTemporaryDir& dir, const char* name, const QByteArray& bytes) {
-    QString path = dir.filePath(name);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
-    return path;
-}
-
-QByteArray stockFile() { return fileBytes(TEST_DATA "/stock.tvx"); }
+QByteArray stockFile() { return dataFile("stock.tvx"); }
 
 QByteArray replaced(QByteArray text, const char* from, const char* to) {
     return text.replace(text.indexOf(from), qstrlen(from), to);
@@ -73,7 +56,7 @@ class TorvmainTest : public QObject {
     Q_OBJECT
 private slots:
     void startUpLoadsTheStockBuildSilently() {
-        Running run;
+        ProgramFixture run;
         auto& m = run.main;
         QCOMPARE(m.startupComplete, 1.0f);
         QCOMPARE(m.enginetype, std::string("Ford 289-302"));
@@ -100,7 +83,7 @@ private slots:
     }
 
     void partClickPlaysAndMarksItsCaption() {
-        Running run;
+        ProgramFixture run;
         auto& m = run.main;
         m.btn302_Click(4);
         QCOMPARE(m.BORE, 4.03f);
@@ -120,7 +103,7 @@ private slots:
     }
 
     void menuSelectsItsTab() {
-        Running run;
+        ProgramFixture run;
         run.main.pinfo2_Click(6);
         QCOMPARE(run.main.TabStrip1->currentIndex(), 4);
         QVERIFY(run.main.Frmprod[5]->isVisible() && !run.main.Frmprod[8]->isVisible());
@@ -131,7 +114,7 @@ private slots:
     }
 
     void displayCombinationShowsTheSummary() {
-        Running run;
+        ProgramFixture run;
         run.main.Command3_Click();
         auto& summary = run.program.torvsummary();
         QVERIFY(summary.Visible());
@@ -155,7 +138,7 @@ private slots:
     void summaryUpdateFailureKeepsTheLabels() {
         QFETCH(float, bore);
         QFETCH(float, cid);
-        Running run;
+        ProgramFixture run;
         auto& m = run.main;
         m.UpdateSum();
         m.btn302_Click(1);
@@ -171,7 +154,7 @@ private slots:
     }
 
     void checksShowTheirWarnings() {
-        Running run;
+        ProgramFixture run;
         auto& m = run.main;
         m.btn302_Click(3);
         m.CheckDeck();
@@ -215,7 +198,7 @@ private slots:
         QFETCH(bool, goesOn);
         QFETCH(bool, saves);
         QTemporaryDir dir;
-        Running run;
+        ProgramFixture run;
         auto& m = run.main;
         m.Lfile = "earlier.tvx";
         m.btn302_Click(4);
@@ -248,7 +231,7 @@ private slots:
     }
 
     void closeBoxRunsExit() {
-        Running run;
+        ProgramFixture run;
         run.doubles.messageBoxes.answers = {MsgAnswer::Cancel};
         run.main.window()->close();
         QVERIFY(run.main.isLoaded());
@@ -261,7 +244,7 @@ private slots:
     }
 
     void exitWithoutEngineTypeAsksNothing() {
-        Running run;
+        ProgramFixture run;
         run.main.enginetype.clear();
         run.main.mnuExit_Click();
         QVERIFY(run.doubles.messageBoxes.shown.empty());
@@ -282,7 +265,7 @@ private slots:
                                                         &forms::Torvmain::mnuOpen_Click,
                                                         &forms::Torvmain::mnuExit_Click};
         QTemporaryDir dir;
-        Running run;
+        ProgramFixture run;
         auto& m = run.main;
         m.btn302_Click(4);
         m.Lfile = "earlier.tvx";
@@ -309,7 +292,7 @@ private slots:
 
     void savedStockBuildIsTheStockFile() {
         QTemporaryDir dir;
-        Running run;
+        ProgramFixture run;
         run.main.Command3_Click();
         const QString path = dir.filePath("stock.tvx");
         run.doubles.dialogs.saveAnswers = {path.toStdString()};
@@ -336,7 +319,7 @@ private slots:
         QFETCH(QString, saved);
         QTemporaryDir dir;
         QDir(dir.path()).mkdir("my.builds");
-        Running run;
+        ProgramFixture run;
         run.doubles.dialogs.saveAnswers = {dir.filePath(typed).toStdString()};
         run.main.mnuSave_Click();
         QCOMPARE(fileBytes(dir.filePath(saved)), stockFile().replace("301.5", "0"));
@@ -355,8 +338,8 @@ private slots:
         QFETCH(MsgAnswer, answer);
         QFETCH(bool, replaced);
         QTemporaryDir dir;
-        const QString existing = writeFile(dir, "mybuild.tvx", "an earlier build");
-        Running run;
+        const QString existing = writeFile(dir.filePath("mybuild.tvx"), "an earlier build");
+        ProgramFixture run;
         run.main.Lfile = "earlier.tvx";
         run.doubles.dialogs.saveAnswers = {dir.filePath("mybuild").toStdString()};
         run.doubles.messageBoxes.answers = {answer};
@@ -375,8 +358,8 @@ private slots:
     void failedWriteKeepsTheOldFile() {
         QTemporaryDir dir;
         const QByteArray old = stockFile().replace("Ford 289-302", "Ford 351W");
-        const QString path = writeFile(dir, "mybuild.tvx", old);
-        Running run;
+        const QString path = writeFile(dir.filePath("mybuild.tvx"), old);
+        ProgramFixture run;
         run.main.Lfile = "earlier.tvx";
         run.main.lblFile->setCaption("earlier.tvx");
         run.doubles.dialogs.saveAnswers = {path.toStdString()};
@@ -396,7 +379,7 @@ private slots:
 
     void saveAndOpenRoundTrip() {
         QTemporaryDir dir;
-        Running run;
+        ProgramFixture run;
         auto& m = run.main;
         m.btn302_Click(4);
         m.btncamshaft_Click(11);
@@ -442,10 +425,10 @@ private slots:
     void opensEveryFormOfTheFile() {
         QFETCH(QByteArray, file);
         QTemporaryDir dir;
-        Running run;
+        ProgramFixture run;
         run.main.btn302_Click(2);
         run.doubles.messageBoxes.answers = {MsgAnswer::Cancel};  // no reset, opens all the same
-        run.doubles.dialogs.openAnswers = {writeFile(dir, "x.tvx", file).toStdString()};
+        run.doubles.dialogs.openAnswers = {writeFile(dir.filePath("x.tvx"), file).toStdString()};
         run.main.mnuOpen_Click();
         QCOMPARE(run.doubles.messageBoxes.shown.size(), std::size_t(1));
         QCOMPARE(run.main.BORE, 4.f);
@@ -456,10 +439,10 @@ private slots:
 
     void opensTheSavedHeaderRow() {
         QTemporaryDir dir;
-        Running run;
+        ProgramFixture run;
         QByteArray file = replaced(stockFile(), "\r\n0,0,0\r\n0,0,0\r\n", "\r\n3,0,0\r\n0,0,0\r\n");
         run.doubles.messageBoxes.answers = {MsgAnswer::No};
-        run.doubles.dialogs.openAnswers = {writeFile(dir, "x.tvx", file).toStdString()};
+        run.doubles.dialogs.openAnswers = {writeFile(dir.filePath("x.tvx"), file).toStdString()};
         run.main.mnuOpen_Click();
         QCOMPARE(run.main.headerstring, std::string("Long Tube"));
         QCOMPARE(run.main.header, 0.30f);
@@ -477,11 +460,11 @@ private slots:
     void invalidFileLeavesTheStockBuild() {
         QFETCH(QByteArray, file);
         QTemporaryDir dir;
-        Running run;
+        ProgramFixture run;
         run.main.Lfile = "earlier.tvx";
         run.main.btn302_Click(3);
         run.doubles.messageBoxes.answers = {MsgAnswer::No};
-        run.doubles.dialogs.openAnswers = {writeFile(dir, "bad.tvx", file).toStdString()};
+        run.doubles.dialogs.openAnswers = {writeFile(dir.filePath("bad.tvx"), file).toStdString()};
         run.main.mnuOpen_Click();
         const auto& shown = run.doubles.messageBoxes.shown;
         QCOMPARE(shown.size(), std::size_t(2));
@@ -497,7 +480,7 @@ private slots:
     }
 
     void cancelledOpenKeepsLfile() {
-        Running run;
+        ProgramFixture run;
         run.main.Lfile = "earlier.tvx";
         run.doubles.messageBoxes.answers = {MsgAnswer::No};
         run.main.mnuOpen_Click();
@@ -506,7 +489,7 @@ private slots:
     }
 
     void baselineLockToggles() {
-        Running run;
+        ProgramFixture run;
         run.main.mnuoptbase_Click();
         QVERIFY(run.main.Baseline_Fixed && run.main.mnuOptBase->isChecked());
         run.doubles.messageBoxes.answers = {MsgAnswer::No};

@@ -3,28 +3,22 @@
 #include "main/torvmain.h"
 #include "main/torvsummary.h"
 #include "platform/label.h"
-#include "platform/platform.h"
+#include "support/datafile.h"
+#include "support/programfixture.h"
 
-#include <QFile>
 #include <QTemporaryFile>
 #include <QTest>
 
 namespace {
-struct Summary {
-    TestPlatform doubles;
-    Program program{doubles.platform, PROGRAM_FOLDER};
+struct Summary : ProgramFixture {
     forms::torvsummary& summary = program.torvsummary();
-    Summary() {
-        program.Torvmain().Show();
-        program.Torvmain().Command3_Click();
-    }
+    Summary() { main.Command3_Click(); }
 };
 
 std::vector<std::string> stockSheet() {
-    QFile file(TEST_DATA "/stock-engine-sheet.txt");
     std::vector<std::string> lines;
-    if (!file.open(QIODevice::ReadOnly)) return lines;
-    for (const QByteArray& line : file.readAll().split('\n')) lines.push_back(line.toStdString());
+    for (const QByteArray& line : dataFile("stock-engine-sheet.txt").split('\n'))
+        lines.push_back(line.toStdString());
     lines.pop_back();  // after the last line end
     return lines;
 }

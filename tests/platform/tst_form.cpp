@@ -1,6 +1,6 @@
 #include "app/program.h"
 #include "platform/form.h"
-#include "platform/platform.h"
+#include "support/testplatform.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "platform/platform.h"
-#include "platform/printer.h"
 #include "platform/qtprinter.h"
 #include "platform/replacequestion.h"
+#include "support/files.h"
 #include "support/filesizelimit.h"
+#include "support/testplatform.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,16 +11,6 @@
 #include <QTest>
 
 namespace {
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
-}
-
 // Page objects, not the page tree ("/Type /Pages").
 int pageCount(const QByteArray& pdf) {
     static const QRegularExpression page(R"(/Type\s*/Page(?!s))");
@@ -113,7 +103,7 @@ private slots:
         QVERIFY(!QFile::exists(path));  // nothing goes out before the job ends
         printer.EndDoc();
 
-        const QByteArray pdf = contents(path);
+        const QByteArray pdf = fileBytes(path);
         QVERIFY(pdf.startsWith("%PDF"));
         QCOMPARE(pageCount(pdf), 1);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"sheet.pdf"});
@@ -141,7 +131,7 @@ private slots:
         printer.KillDoc();  // harmless without a job
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
                  fileExisted ? QStringList{"sheet.pdf"} : QStringList{});
-        if (fileExisted) QCOMPARE(contents(path), QByteArray("earlier sheet"));
+        if (fileExisted) QCOMPARE(fileBytes(path), QByteArray("earlier sheet"));
     }
 
     // The printer dialog offers the last PDF name again: printing over it asks first.
@@ -172,7 +162,7 @@ private slots:
         QCOMPARE(boxes.shown.size(), std::size_t(1));
         QCOMPARE(boxes.shown[0].text, path.toStdString() + " already exists.\rDo you want to replace it?");
         QCOMPARE(dialogs.printerDialogsShown, replaced ? 1 : 2);
-        QCOMPARE(contents(path).startsWith("%PDF"), replaced);
+        QCOMPARE(fileBytes(path).startsWith("%PDF"), replaced);
     }
 
     void failedPdfWriteKeepsTheOldSheet() {
@@ -186,7 +176,7 @@ private slots:
             FileSizeLimit limit(100);
             QVERIFY_THROWS_EXCEPTION(PrinterError, printer.EndDoc());
         }
-        QCOMPARE(contents(path), QByteArray("earlier sheet"));
+        QCOMPARE(fileBytes(path), QByteArray("earlier sheet"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"sheet.pdf"});
     }
 

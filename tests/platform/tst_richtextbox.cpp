@@ -129,6 +129,47 @@ private slots:
         QCOMPARE(document.blockCount(), 3);
     }
 
+    // Damaged files: sizes and spacings beyond a page (8.5 by 11 in.) are held to it. Unheld,
+    // the first froze the layout for minutes and the second gave a negative height.
+    void sizesAndSpacingsStayOnAPage_data() {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("indent");
+        QTest::addColumn<double>("before");
+        QTest::addColumn<double>("after");
+        QTest::addColumn<double>("points");
+        QTest::newRow("space before") << QByteArray("{\\rtf\\sb33333333 x\\par\\par\\par\\par\\par}")
+                                      << 0.0 << 0.0 << 1056.0 << 0.0 << 12.0;
+        QTest::newRow("space after at the largest parameter")
+            << QByteArray("{\\rtf\\sa2147483647 x\\par\\par x}") << 0.0 << 0.0 << 0.0 << 1056.0 << 12.0;
+        QTest::newRow("negative space") << QByteArray("{\\rtf\\sb-300\\sa-99999999 x\\par}")
+                                        << 0.0 << 0.0 << 0.0 << 0.0 << 12.0;
+        QTest::newRow("indents beyond the page")
+            << QByteArray("{\\rtf\\li2147483647\\fi-2147483647 x\\par}") << 816.0 << -816.0 << 0.0 << 0.0 << 12.0;
+        QTest::newRow("indents within the page kept")
+            << QByteArray("{\\rtf\\li1440\\fi-720\\sb240\\sa120 x\\par}") << 96.0 << -48.0 << 16.0 << 8.0 << 12.0;
+        QTest::newRow("type taller than the page") << QByteArray("{\\rtf\\fs99999 x}")
+                                                   << 0.0 << 0.0 << 0.0 << 0.0 << 792.0;
+    }
+    void sizesAndSpacingsStayOnAPage() {
+        QFETCH(QByteArray, rtf);
+        QFETCH(double, left);
+        QFETCH(double, indent);
+        QFETCH(double, before);
+        QFETCH(double, after);
+        QFETCH(double, points);
+        QTextDocument document;
+        QVERIFY(readRichText(document, rtf));
+        const QTextBlockFormat paragraph = paragraphOf(document, "x");
+        QCOMPARE(paragraph.leftMargin(), left);
+        QCOMPARE(paragraph.textIndent(), indent);
+        QCOMPARE(paragraph.topMargin(), before);
+        QCOMPARE(paragraph.bottomMargin(), after);
+        QCOMPARE(formatOf(document, "x").fontPointSize(), points);
+        document.setTextWidth(180);
+        QVERIFY(document.size().height() > 0 && document.size().height() < 10000);
+    }
+
     void textThatIsNotRichTextLeavesTheDocumentEmpty() {
         QTextDocument document;
         document.setPlainText("earlier text");

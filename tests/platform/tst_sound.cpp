@@ -82,10 +82,18 @@ private slots:
         QCOMPARE(sound->frames(), std::size_t(frames));
     }
 
+    void writtenSoundReadsBackSampleForSample_data() {
+        QTest::addColumn<int>("rate");
+        QTest::newRow("22050") << 22050;
+        // Its byte rate is beyond 32 bits: the header still takes it without overflow.
+        QTest::newRow("largest rate a file holds") << 2147483647;
+    }
     void writtenSoundReadsBackSampleForSample() {
+        QFETCH(int, rate);
         const std::vector<std::int16_t> samples{0, 1, -1, 32767, -32768, 1234};
-        const auto sound = parseWav(wavBytes(monoSound16(samples, 22050)));
+        const auto sound = parseWav(wavBytes(monoSound16(samples, rate)));
         QVERIFY(sound);
+        QCOMPARE(sound->sampleRate, rate);
         QCOMPARE(sound->frames(), samples.size());
         const std::uint8_t* d = sound->data.data();
         for (std::size_t i = 0; i < samples.size(); ++i)

@@ -30,11 +30,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    const QString pics = folder + "/pics";
-    if (!QDir().mkpath(pics)) {
-        std::fprintf(stderr, "generate: cannot make %s\n", qPrintable(pics));
-        return 1;
-    }
+    const QString pics = folder + "/pics", gvpics = folder + "/gvpics";
+    for (const QString& made : {pics, gvpics})
+        if (!QDir().mkpath(made)) {
+            std::fprintf(stderr, "generate: cannot make %s\n", qPrintable(made));
+            return 1;
+        }
     if (!writeSound(folder + "/impwrnch.wav", impactWrench()) || !writeSound(folder + "/engsound.wav", engineRev())) {
         std::fprintf(stderr, "generate: cannot write the sounds into %s\n", qPrintable(folder));
         return 1;
@@ -42,5 +43,6 @@ int main(int argc, char** argv) {
     writeHelpPictures(pics);
     writePartPictures(pics);
     writeWindowPictures(pics);
+    writeClassicPictures(gvpics);
     return 0;
 }

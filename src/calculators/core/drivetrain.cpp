@@ -38,15 +38,15 @@ std::optional<std::string> drivetrainAnswer(int calcindex, const std::array<doub
     switch (calcindex) {
     case 0:
         rpmtire = tirerpm(A, B, C, 1);
-        return "The cars speed is " + cut(numberText(real(D * rpmtire * mphPerInchPerMinute)), 6) +
-               " mph.";
+        return "The cars speed is " +
+               cutFigure(numberText(real(D * rpmtire * mphPerInchPerMinute)), 6) + " mph.";
     case 1:
         rpmtire = tirerpm(A, D, 0, 2);
         return "The engine speed is " + wholePart(real(B * rpmtire * C)) + " rpm.";
     case 2:
     case 3: {
         rpmtire = tirerpm(A, D, 0, 2);
-        const std::string gear = cut(numberText(real(real(B / rpmtire) / C)), 4);
+        const std::string gear = cutFigure(numberText(real(real(B / rpmtire) / C)), 4);
         return (calcindex == 2 ? "The transmission gear needs to be around "
                                : "The rearend gear needs to be around ") +
                gear;

@@ -19,13 +19,7 @@ double cubeRoot(double value) { return real(std::pow(value, 1.0 / 3.0)); }
 // The answer text: the plain text of x cut to `kept` characters, read back strictly, written as
 // number text with the unit right after it.
 std::string answer(double x, std::size_t kept, const char* unit) {
-    double shown = 0;
-    try {
-        shown = strictValue(cut(plainText(real(x)), kept));
-    } catch (const ConversionError&) {
-        throw CalculationError();  // a cut exponent form such as "1.5E" is no number
-    }
-    return numberText(shown) + unit;
+    return numberText(strictValue(cutFigure(plainText(real(x)), kept))) + unit;
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ private:
         if (negative) buf[n++] = '-';
 
         // The decimal place of the first significant digit, to tell overflow from underflow.
-        long place = 0;
+        long long place = 0;
         bool significant = false;
         while (isDigit(peek())) {
             char c = take();
@@ -192,11 +192,13 @@ private:
             take();
             buf[n++] = 'e';
             if (signedExponent) buf[n++] = take();
-            long exponent = 0;
+            // Held far beyond any count of digits a text can have, so that the sum with the
+            // place still tells overflow from underflow.
+            long long exponent = 0;
             while (isDigit(peek())) {
                 char c = take();
                 buf[n++] = c;
-                exponent = std::min(exponent * 10 + (c - '0'), 100000L);
+                exponent = std::min(exponent * 10 + (c - '0'), 1'000'000'000'000'000LL);
             }
             place += sign == '-' ? -exponent : exponent;
         }

@@ -27,18 +27,18 @@ void setStartupDefaults(BuildRecord& r) {
     r.Stock_Rocker = 1.6f;
 }
 
-float displacement(const BuildRecord& r) {
-    double half = r.BORE / 2.0;
-    double raw = half * half * pi * r.STROKE * 8;
+float displacement(float bore, float stroke) {
+    double half = bore / 2.0;
+    double raw = half * half * pi * stroke * 8;
     std::string text = numberText(raw);
     // The cut rounds the plain form only: an exponent form (" 2.5E+60") would lose its exponent.
     if (text.find('E') != std::string::npos) throw SummaryFigureError("displacement out of range");
     return static_cast<float>(lenientValue(cut(text, 6)));
 }
 
-double compressionRatio(const BuildRecord& r) {
+double compressionRatio(const EngineFigures& r) {
     if (r.HEAD.empty() || !(r.CH > 0) || !(r.ROD > 0) || r.enginetype.empty()) return 0;
-    double chamber = chamberVolume(r.HEAD);
+    double chamber = chamberVolume(std::string(r.HEAD));
     double height = static_cast<double>(r.GASKET) + r.DECK - r.ROD - r.CH - r.STROKE * 0.5;
     double halfBore = r.BORE * 0.5;
     double clearance = halfBore * halfBore * pi * height + (chamber - r.VOLP) * 0.06102;
@@ -48,28 +48,35 @@ double compressionRatio(const BuildRecord& r) {
     return ratio;
 }
 
-SummaryTexts summaryTexts(const BuildRecord& r, double ratio) {
-    SummaryTexts t;
-    t.sumheader = r.headerstring;
-    t.sumhpipe = r.hpipestring;
-    t.sumcatback = r.catbackstring;
+EngineSummaryTexts engineSummaryTexts(const EngineFigures& r, double ratio) {
+    EngineSummaryTexts t;
     t.sumCR = cut(numberText(ratio), 5) + " : 1";
-    t.sumEngType = r.enginetype;
+    t.sumEngType = std::string(r.enginetype);
     t.sumCID = numberText(r.CID);
     t.sumBore = numberText(r.BORE);
     t.sumStroke = numberText(r.STROKE);
-    t.summas = r.masstring;
-    t.sumtbcfm = r.tbstring;
-    t.sumCamMFG = r.CamMfg;
-    t.sumCamData = cut(r.CAM, CamSpecRow::figuresEnd);
-    t.sumPistMFG = r.PistonMfg;
+    t.sumCamMFG = std::string(r.CamMfg);
+    t.sumCamData = cut(std::string(r.CAM), CamSpecRow::figuresEnd);
+    t.sumPistMFG = std::string(r.PistonMfg);
     t.sumPistVol = numberText(r.VOLP) + "cc";
     t.sumPistCH = numberText(r.CH) + "in";
-    t.sumManData = r.Manifold;
+    t.sumManData = std::string(r.Manifold);
     t.sumRodL = numberText(r.ROD) + " in";
-    t.SumRodMFG = r.RodMfg;
+    t.SumRodMFG = std::string(r.RodMfg);
+    const std::string head(r.HEAD);
+    t.sumHeadData = numberText(chamberVolume(head)) + "cc " + columns(head, HeadSpecRow::intakeValve) +
+                    "/" + columns(head, HeadSpecRow::exhaustValve);
+    return t;
+}
+
+SummaryTexts summaryTexts(const BuildRecord& r, double ratio) {
+    SummaryTexts t;
+    static_cast<EngineSummaryTexts&>(t) = engineSummaryTexts(engineFigures(r), ratio);
+    t.sumheader = r.headerstring;
+    t.sumhpipe = r.hpipestring;
+    t.sumcatback = r.catbackstring;
+    t.summas = r.masstring;
+    t.sumtbcfm = r.tbstring;
     t.sumHeadMFG = r.headstring;
-    t.sumHeadData = numberText(chamberVolume(r.HEAD)) + "cc " + columns(r.HEAD, HeadSpecRow::intakeValve) +
-                    "/" + columns(r.HEAD, HeadSpecRow::exhaustValve);
     return t;
 }

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // The stock defaults the start-up sets before it chooses row 0 of every part table.
 void setStartupDefaults(BuildRecord& record);
@@ -13,19 +14,40 @@ struct SummaryFigureError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The figures of an engine that its summary and the engine checks read. The main window's
+// build record and the classic window's share these names; `engineFigures` takes them from either.
+struct EngineFigures {
+    float BORE, STROKE, DECK, CH, ROD, VOLP, GASKET, ROCKER, Stock_Rocker, CID;
+    std::string_view HEAD, CAM, enginetype, CamMfg, PistonMfg, RodMfg, Manifold;
+};
+
+template <class Record>
+EngineFigures engineFigures(const Record& r) {
+    return {r.BORE,   r.STROKE, r.DECK,       r.CH,     r.ROD,       r.VOLP,     r.GASKET,
+            r.ROCKER, r.Stock_Rocker, r.CID,  r.HEAD,   r.CAM,       r.enginetype, r.CamMfg,
+            r.PistonMfg, r.RodMfg, r.Manifold};
+}
+
 // Displacement in cubic inches, rounded by cutting its number text to " 301.5". Throws
 // SummaryFigureError when that text takes the exponent form.
-float displacement(const BuildRecord& record);
+float displacement(float bore, float stroke);
 
-// The compression ratio from the record's CID and figures; 0 when heads, compression height,
+// The compression ratio from the engine's CID and figures; 0 when heads, compression height,
 // rod length or engine type are missing. Throws SummaryFigureError when there is no real result.
-double compressionRatio(const BuildRecord& record);
+double compressionRatio(const EngineFigures& engine);
 
-// What the summary window's value labels show after a summary update.
-struct SummaryTexts {
-    std::string sumheader, sumhpipe, sumcatback, sumCR, sumEngType, sumCID, sumBore, sumStroke,
-        summas, sumtbcfm, sumCamMFG, sumCamData, sumPistMFG, sumPistVol, sumPistCH, sumManData,
-        sumRodL, SumRodMFG, sumHeadMFG, sumHeadData;
+// The summary lines both builder windows show alike.
+struct EngineSummaryTexts {
+    std::string sumCR, sumEngType, sumCID, sumBore, sumStroke, sumCamMFG, sumCamData, sumPistMFG,
+        sumPistVol, sumPistCH, sumManData, sumRodL, SumRodMFG, sumHeadData;
+};
+
+EngineSummaryTexts engineSummaryTexts(const EngineFigures& engine, double ratio);
+
+// What the summary window's value labels show after a summary update: the engine's lines and
+// the main window's own parts.
+struct SummaryTexts : EngineSummaryTexts {
+    std::string sumheader, sumhpipe, sumcatback, summas, sumtbcfm, sumHeadMFG;
 };
 
 SummaryTexts summaryTexts(const BuildRecord& record, double ratio);

@@ -82,7 +82,9 @@ std::vector<std::uint8_t> wavBytes(const PcmSound& sound) {
     put16(out, pcmFormat);
     put16(out, std::uint16_t(sound.channels));
     put32(out, std::uint32_t(sound.sampleRate));
-    put32(out, std::uint32_t(sound.sampleRate * sound.bytesPerFrame()));
+    // Bytes per second; a rate near 2^31 has more than 32 bits of them, held to the largest.
+    const std::uint64_t byteRate = std::uint64_t(sound.sampleRate) * std::uint64_t(sound.bytesPerFrame());
+    put32(out, std::uint32_t(std::min<std::uint64_t>(byteRate, UINT32_MAX)));
     put16(out, std::uint16_t(sound.bytesPerFrame()));
     put16(out, std::uint16_t(sound.bitsPerSample));
     putTag(out, "data");

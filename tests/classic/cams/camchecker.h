@@ -523,7 +523,8 @@ inline Faults camFaults(const CamMakerTable& table, const CamArmRows& armRows)
     ParsedArms arms;  // arms with rows of their own
     ParsedArms listed;  // every arm as listed, for tallies counting every listed row
     for (const auto& [arm, rows] : armRows)
-        if (std::none_of(table.arms.begin(), table.arms.end(), [&](const ArmTable& a) { return a.arm == arm; }))
+        if (std::none_of(table.arms.begin(), table.arms.end(),
+                         [number = arm](const ArmTable& a) { return a.arm == number; }))
             faults.push_back("arm " + std::to_string(arm) + " is not in the table");
     for (const ArmTable& armTable : table.arms) {
         const auto found = armRows.find(armTable.arm);

@@ -1,4 +1,4 @@
-#include "platform/printer.h"
+#include "support/recordingprinter.h"
 
 #include <charconv>
 #include <cstdio>

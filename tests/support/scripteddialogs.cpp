@@ -1,4 +1,4 @@
-#include "platform/commondialogs.h"
+#include "support/scripteddialogs.h"
 
 namespace {
 template <class T>

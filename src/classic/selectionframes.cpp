@@ -1,0 +1,210 @@
+// The selection frames of the classic window, each hidden until its opener shows it. They share
+// one place over the work area, covering the main frames they stand in for.
+#include "classic/f.h"
+
+#include "platform/controlkit.h"
+#include "platform/designfont.h"
+#include "platform/label.h"
+#include "platform/listbox.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace forms {
+
+namespace {
+
+constexpr kit::Place workArea{120, 120, 9600, 6240};
+
+QGroupBox* selectionFrame(QWidget& window, const char* caption) {
+    QGroupBox* frame = kit::frame(window, caption, workArea);
+    frame->setAutoFillBackground(true);
+    frame->hide();
+    return frame;
+}
+
+// Maker options stand in columns 2760 twips apart, one row every 270 twips.
+QRadioButton* makerOption(QWidget& frame, const char* caption, int column, int row,
+                          std::function<void()> clicked = {}) {
+    return kit::option(frame, caption, {240 + column * 2760, 330 + row * 270, 2640, 255},
+                       std::move(clicked));
+}
+
+// The OK and Cancel buttons side by side at the foot of a frame.
+constexpr kit::Place okPlace{240, 5640, 1080, 390};
+constexpr kit::Place cancelPlace{1560, 5640, 1080, 390};
+
+}  // namespace
+
+void f::createEngineTypeFrame(QWidget& window) {
+    frmEngineType = selectionFrame(window, "Engine Type");
+    QWidget& frame = *frmEngineType;
+    // The family buttons caption the options; the design captions are the options' own names.
+    optBS1 = kit::option(frame, "optBS1", {360, 420, 3840, 285}, [this] { optBS1_Click(); });
+    optBS2 = kit::option(frame, "optBS2", {360, 750, 3840, 285}, [this] { optBS2_Click(); });
+    optBS3 = kit::option(frame, "optBS3", {360, 1080, 3840, 285}, [this] { optBS3_Click(); });
+    optBS4 = kit::option(frame, "optBS4", {360, 1410, 3840, 285}, [this] { optBS4_Click(); });
+    optBS5 = kit::option(frame, "optBS5", {360, 1740, 3840, 285}, [this] { optBS5_Click(); });
+    lblBSHelp = kit::label(frame, "See instructions below.", {360, 2400, 3600, 285});
+    lblBoreStroke = kit::label(frame, "CID        Bore      Stroke", {4560, 420, 3000, 285});
+    lstBS = kit::listBox(frame, {4560, 720, 3000, 2880});
+    btnBSok = kit::button(frame, "OK", {4560, 3840, 1080, 390}, [this] { btnBSok_Click(); });
+    btnBSCancel = kit::button(frame, "Cancel", {5880, 3840, 1080, 390}, [this] { btnBSCancel_Click(); });
+}
+
+void f::createCamsFrame(QWidget& window) {
+    frmCams = selectionFrame(window, "Camshafts");
+    QWidget& frame = *frmCams;
+    optCamOEM = makerOption(frame, "OEM", 0, 0);
+    optCamCamM = makerOption(frame, "Cam Motion", 0, 1);
+    optCamCamT = makerOption(frame, "Cam Techniques", 0, 2);
+    optCamComp = makerOption(frame, "Competition Cams", 0, 3);
+    optCamCrane = makerOption(frame, "Crane", 0, 4);
+    optCamCrower = makerOption(frame, "Crower", 0, 5);
+    optCamEdle = makerOption(frame, "Edelbrock", 0, 6);
+    optCamIsky = makerOption(frame, "Isky", 1, 0);
+    optCamLunati = makerOption(frame, "Lunati", 1, 1);
+    optCamSchn = makerOption(frame, "Schneider", 1, 2);
+    optCamSSI = makerOption(frame, "Super Stock Industries", 1, 3);
+    optCamTRW = makerOption(frame, "TRW", 1, 4);
+    optCamUltra = makerOption(frame, "Ultradyne", 1, 5);
+    optCamWolv = makerOption(frame, "Wolverine", 1, 6);
+    // The header's width breaks it after "Lifter": its second line heads the same columns.
+    lblCam1 = kit::label(frame,
+                         ".050 Dur          Lift          Centers   Lobe  Lifter                   "
+                         "Int/Exh        Int/Exh      Int/Exh    Sep   Type",
+                         {240, 2310, 4200, 480});
+    lstCam = kit::listBox(frame, {240, 2820, 4200, 2700});
+    btnCamOK = kit::button(frame, "OK", okPlace);
+    btnCamCancel = kit::button(frame, "Cancel", cancelPlace);
+    // Only the OEM rows are on offer until the frame's opener says otherwise.
+    for (QRadioButton* maker : {optCamCamM, optCamCamT, optCamComp, optCamCrane, optCamCrower,
+                                optCamEdle, optCamIsky, optCamLunati, optCamSchn, optCamSSI,
+                                optCamTRW, optCamUltra, optCamWolv})
+        maker->setEnabled(false);
+    optCamOEM->setChecked(true);
+}
+
+void f::createPistonsFrame(QWidget& window) {
+    frmPistons = selectionFrame(window, "Pistons");
+    QWidget& frame = *frmPistons;
+    optPistOEM = makerOption(frame, "OEM", 0, 0);
+    optPistArias = makerOption(frame, "Arias", 0, 1);
+    OptpistBRC = makerOption(frame, "BRC", 0, 2);
+    optPistCA = makerOption(frame, "Childs and Albert", 0, 3);
+    optPistDia = makerOption(frame, "Diamond", 0, 4);
+    optPistJE = makerOption(frame, "JE Pistons", 0, 5);
+    optPistLunati = makerOption(frame, "Lunati", 0, 6);
+    optPistManley = makerOption(frame, "Manley", 0, 7);
+    OptpistProbe = makerOption(frame, "Probe", 1, 0);
+    optPistRoss = makerOption(frame, "Ross", 1, 1);
+    optPistSilvo = makerOption(frame, "Silv-O-Lite", 1, 2);
+    optPistSpeed = makerOption(frame, "Speed-Pro", 1, 3);
+    OptpistSRP = makerOption(frame, "SRP", 1, 4);
+    optPistTRW = makerOption(frame, "TRW", 1, 5);
+    optPistWiseco = makerOption(frame, "Wiseco", 1, 6);
+    lblPistons = kit::label(frame, " Bore        C.H.        Dome     Typ. C.R.", {240, 2580, 4200, 255});
+    lstPistons = kit::listBox(frame, {240, 2850, 4200, 2670});
+    btnPistOK = kit::button(frame, "OK", okPlace);
+    btnPistCancel = kit::button(frame, "Cancel", cancelPlace);
+    for (QRadioButton* maker : {optPistArias, optPistCA, optPistDia, optPistJE, optPistLunati,
+                                optPistManley, optPistRoss, optPistSilvo, optPistSpeed,
+                                optPistTRW, optPistWiseco})
+        maker->setEnabled(false);
+    optPistOEM->setChecked(true);
+}
+
+void f::createRodsFrame(QWidget& window) {
+    frmRods = selectionFrame(window, "Rods");
+    QWidget& frame = *frmRods;
+    optRodOEM = makerOption(frame, "OEM", 0, 0);
+    optRodCallies = makerOption(frame, "Callies", 0, 1);
+    optRodCarri = makerOption(frame, "Carrillo", 0, 2);
+    optRodCA = makerOption(frame, "Childs  Albert", 0, 3);
+    optRodCrower = makerOption(frame, "Crower", 0, 4);
+    optRodFerrea = makerOption(frame, "Ferrea", 0, 5);
+    optRodLunati = makerOption(frame, "Lunati", 1, 0);
+    optRodManley = makerOption(frame, "Manley", 1, 1);
+    optRodMerch = makerOption(frame, "Merchart", 1, 2);
+    optRodOliver = makerOption(frame, "Oliver", 1, 3);
+    optRodProbe = makerOption(frame, "Probe", 1, 4);
+    lstRod = kit::listBox(frame, {240, 2100, 3000, 3420});
+    btnRodOK = kit::button(frame, "OK", okPlace);
+    btnRodCancel = kit::button(frame, "Cancel", cancelPlace);
+    optRodOEM->setChecked(true);
+}
+
+void f::createHeadsFrame(QWidget& window) {
+    frmHeads = selectionFrame(window, "Heads");
+    QWidget& frame = *frmHeads;
+    optHeadOEM = makerOption(frame, "OEM", 0, 0);
+    optHeadAFR = makerOption(frame, "Air Flow Res", 0, 1);
+    optHeadBrodix = makerOption(frame, "Brodix", 0, 2);
+    optHeadEdel = makerOption(frame, "Edelbrock", 1, 0);
+    optHeadTwist = makerOption(frame, "Trick Flow Spl .", 1, 1);
+    optHeadWorld = makerOption(frame, "World", 1, 2);
+    // Two lines: chamber and valves above volume and valve.
+    lblHead1 = kit::label(frame,
+                          " Chamber      Intake      Exhaust       Volume       Valve        Valve",
+                          {240, 1320, 2880, 480});
+    lstHead = kit::listBox(frame, {240, 1830, 4200, 3690});
+    btnHeadsOK = kit::button(frame, "OK", okPlace);
+    btnHeadCancel = kit::button(frame, "Cancel", cancelPlace);
+    optHeadOEM->setChecked(true);
+}
+
+void f::createManifoldsFrame(QWidget& window) {
+    frmMan = selectionFrame(window, "Manifolds");
+    QWidget& frame = *frmMan;
+    optManOEM = makerOption(frame, "OEM", 0, 0);
+    optManEdel = makerOption(frame, "Edelbrock", 0, 1);
+    optManHolley = makerOption(frame, "Holley", 0, 2);
+    optManOffen = makerOption(frame, "Offenhauser", 1, 0);
+    optManWei = makerOption(frame, "Weiand", 1, 1);
+    // The longest rows reach 112 characters; the whole row shows in Arial 8.25 point.
+    lstMan = kit::listBox(frame, {240, 1320, 9120, 4200});
+    QFont arial = designFont();
+    arial.setPointSizeF(8.25);
+    lstMan->setFont(arial);
+    btnManOK = kit::button(frame, "OK", okPlace);
+    btnManCancel = kit::button(frame, "Cancel", cancelPlace);
+    optManOEM->setChecked(true);
+}
+
+void f::createCarbsFrame(QWidget& window) {
+    frmCarb = selectionFrame(window, "Carburetors");
+    QWidget& frame = *frmCarb;
+    optCrbCarter = makerOption(frame, "Carter", 0, 0);
+    optCrbEdel = makerOption(frame, "Edelbrock", 0, 1);
+    optCrbHolley = makerOption(frame, "Holley", 1, 0);
+    optCrbRoch = makerOption(frame, "Rochester", 1, 1);
+    // Never shown and never offered: it fills no list.
+    optCrbOEM = makerOption(frame, "OEM", 0, 2);
+    optCrbOEM->setVisible(false);
+    optCrbOEM->setEnabled(false);
+    lstCrb = kit::listBox(frame, {240, 1320, 4200, 4200});
+    btnCrbOK = kit::button(frame, "OK", okPlace);
+    btnCarbCancel = kit::button(frame, "Cancel", cancelPlace);
+    optCrbCarter->setChecked(true);
+}
+
+void f::createPortsFrame(QWidget& window) {
+    frmCustInt = selectionFrame(window, "Modify Ports");
+    QWidget& frame = *frmCustInt;
+    optPortStock = kit::option(frame, "Stock Casting", {360, 480, 4200, 285}, [this] { optPortStock_Click(); });
+    optPortClean = kit::option(frame, "Ports Cleaned Up  + 3 Angle VJ ", {360, 840, 4200, 285},
+                               [this] { optPortClean_Click(); });
+    optPortProf = kit::option(frame, "Professional Flow Work", {360, 1200, 4200, 285},
+                              [this] { optPortProf_Click(); });
+    optPortStock->setChecked(true);
+    btnIntOK = kit::button(frame, "OK", {360, 1800, 1080, 390});
+}
+
+void f::createHelpFrame(QWidget& window) {
+    frmHelp = selectionFrame(window, "Engine Help");
+    lstHelp = kit::listBox(*frmHelp, {240, 360, 4200, 5160});
+    btnHelpOK = kit::button(*frmHelp, "OK", okPlace, [this] { btnHelpOK_Click(); });
+}
+
+}  // namespace forms
