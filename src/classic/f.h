@@ -15,6 +15,7 @@ class QLayout;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+enum class PistonMaker;
 
 namespace forms {
 
@@ -258,6 +259,23 @@ public:
     void optPortClean_Click();
     void optPortProf_Click();
 
+    // The piston makers' options (pistonmakers.cpp): each lists its maker's rows for the engine.
+    void optPistOEM_Click();
+    void optPistArias_Click();
+    void optPistCA_Click();
+    void optPistDia_Click();
+    void optPistJE_Click();
+    void optPistLunati_Click();
+    void optPistManley_Click();
+    void optPistRoss_Click();
+    void optPistSilvo_Click();
+    void optPistSpeed_Click();
+    void optPistTRW_Click();
+    void optPistWiseco_Click();
+    void OptpistProbe_Click();
+    void OptpistBRC_Click();
+    void OptpistSRP_Click();
+
     // The maker options of the carburettor, head, manifold and rod catalogues, each filling its
     // frame's list with its maker's rows for the engine (smallcatalogues.cpp). `optCrbOEM` has
     // no handler: it never fills the list.
@@ -323,6 +341,7 @@ private:
     void showLook(PictureButton* button, Look look);
     void showPicture(PictureButton* button, const char* file);
 
+    void listPistons(PistonMaker maker);
     void setInstruction(std::string_view text);
     void figureDisplacement();
     void chooseExhaust(QAction* item, const char* exhaust);
