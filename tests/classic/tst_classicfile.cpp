@@ -54,6 +54,10 @@ private slots:
         QCOMPARE(asked.filter, std::string("engines(*.eng)|*.eng"));
         QCOMPARE(asked.initialFolder, run.program.programPath("engine files/"));
         QCOMPARE(asked.fileName, std::string());
+        // Delete proposes the name Save chose, in the dialog as Save left it.
+        w.mnuDelete_Click();  // cancelled
+        QCOMPARE(run.doubles.dialogs.opened.at(0).fileName, path);
+        QCOMPARE(run.doubles.dialogs.opened.at(0).filter, std::string("engines(*.eng)|*.eng"));
 
         ClassicBuildRecord saved = w;
         saved.CamMfg = "Crane 'Gold'";
@@ -73,7 +77,9 @@ private slots:
         QVERIFY(w.optPortProf->isChecked());
         QCOMPARE(w.sumCR->Caption(), summary);
         QVERIFY(w.frmDyno->isEnabled() && !w.Disabled);
-        QCOMPARE(run.doubles.dialogs.opened.at(0).filter, std::string("engines(*.eng)|*.eng"));
+        // Open keeps its own title after Delete's, and proposes no name.
+        QCOMPARE(run.doubles.dialogs.opened.at(1).title, std::string());
+        QCOMPARE(run.doubles.dialogs.opened.at(1).fileName, std::string());
         QCOMPARE(run.messages().size(), std::size_t(2));
     }
 
@@ -285,23 +291,6 @@ private slots:
         w.mnuDelete_Click();
         QCOMPARE(run.messages().back(), std::string("An error has occured while trying to delete this file."));
         QCOMPARE(w.Lfile, std::string("kept.eng"));
-    }
-
-    // Save's name is the one Delete proposes; Save and Open keep their own titles after it.
-    void dialogSettingsCarryOver() {
-        QTemporaryDir dir;
-        const std::string path = dir.filePath("carried.eng").toStdString();
-        ClassicFixture run;
-        auto& w = run.w;
-        chooseFullBuild(w);
-        run.doubles.dialogs.saveAnswers = {path};
-        w.mnuSave_Click();
-        w.mnuDelete_Click();  // cancelled
-        QCOMPARE(run.doubles.dialogs.opened.at(0).fileName, path);
-        QCOMPARE(run.doubles.dialogs.opened.at(0).filter, std::string("engines(*.eng)|*.eng"));
-        w.mnuSave_Click();  // cancelled
-        QCOMPARE(run.doubles.dialogs.saved.at(1).title, std::string());
-        QCOMPARE(run.doubles.dialogs.saved.at(1).fileName, std::string());
     }
 };
 
