@@ -15,6 +15,7 @@ class QLayout;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+enum class CamMaker;
 enum class PistonMaker;
 
 namespace forms {
@@ -259,6 +260,22 @@ public:
     void optPortClean_Click();
     void optPortProf_Click();
 
+    // The cam makers' options (cammakers.cpp): each lists its maker's rows for the engine type.
+    void optCamOEM_Click();
+    void optCamCamM_Click();
+    void optCamCamT_Click();
+    void optCamComp_Click();
+    void optCamCrane_Click();
+    void optCamCrower_Click();
+    void optCamEdle_Click();
+    void optCamIsky_Click();
+    void optCamLunati_Click();
+    void optCamSchn_Click();
+    void optCamSSI_Click();
+    void optCamTRW_Click();
+    void optCamUltra_Click();
+    void optCamWolv_Click();
+
     // The piston makers' options (pistonmakers.cpp): each lists its maker's rows for the engine.
     void optPistOEM_Click();
     void optPistArias_Click();
@@ -342,6 +359,7 @@ private:
     void storeCheckedMaker(const QGroupBox& frame, std::string& maker);
     void warnOfClosedChambers();
 
+    void listCams(CamMaker maker);
     void listPistons(PistonMaker maker);
     void setInstruction(std::string_view text);
     void figureDisplacement();

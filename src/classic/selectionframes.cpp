@@ -56,20 +56,20 @@ void f::createEngineTypeFrame(QWidget& window) {
 void f::createCamsFrame(QWidget& window) {
     frmCams = selectionFrame(window, "Camshafts");
     QWidget& frame = *frmCams;
-    optCamOEM = makerOption(frame, "OEM", 0, 0);
-    optCamCamM = makerOption(frame, "Cam Motion", 0, 1);
-    optCamCamT = makerOption(frame, "Cam Techniques", 0, 2);
-    optCamComp = makerOption(frame, "Competition Cams", 0, 3);
-    optCamCrane = makerOption(frame, "Crane", 0, 4);
-    optCamCrower = makerOption(frame, "Crower", 0, 5);
-    optCamEdle = makerOption(frame, "Edelbrock", 0, 6);
-    optCamIsky = makerOption(frame, "Isky", 1, 0);
-    optCamLunati = makerOption(frame, "Lunati", 1, 1);
-    optCamSchn = makerOption(frame, "Schneider", 1, 2);
-    optCamSSI = makerOption(frame, "Super Stock Industries", 1, 3);
-    optCamTRW = makerOption(frame, "TRW", 1, 4);
-    optCamUltra = makerOption(frame, "Ultradyne", 1, 5);
-    optCamWolv = makerOption(frame, "Wolverine", 1, 6);
+    optCamOEM = makerOption(frame, "OEM", 0, 0, [this] { optCamOEM_Click(); });
+    optCamCamM = makerOption(frame, "Cam Motion", 0, 1, [this] { optCamCamM_Click(); });
+    optCamCamT = makerOption(frame, "Cam Techniques", 0, 2, [this] { optCamCamT_Click(); });
+    optCamComp = makerOption(frame, "Competition Cams", 0, 3, [this] { optCamComp_Click(); });
+    optCamCrane = makerOption(frame, "Crane", 0, 4, [this] { optCamCrane_Click(); });
+    optCamCrower = makerOption(frame, "Crower", 0, 5, [this] { optCamCrower_Click(); });
+    optCamEdle = makerOption(frame, "Edelbrock", 0, 6, [this] { optCamEdle_Click(); });
+    optCamIsky = makerOption(frame, "Isky", 1, 0, [this] { optCamIsky_Click(); });
+    optCamLunati = makerOption(frame, "Lunati", 1, 1, [this] { optCamLunati_Click(); });
+    optCamSchn = makerOption(frame, "Schneider", 1, 2, [this] { optCamSchn_Click(); });
+    optCamSSI = makerOption(frame, "Super Stock Industries", 1, 3, [this] { optCamSSI_Click(); });
+    optCamTRW = makerOption(frame, "TRW", 1, 4, [this] { optCamTRW_Click(); });
+    optCamUltra = makerOption(frame, "Ultradyne", 1, 5, [this] { optCamUltra_Click(); });
+    optCamWolv = makerOption(frame, "Wolverine", 1, 6, [this] { optCamWolv_Click(); });
     // The header's width breaks it after "Lifter": its second line heads the same columns.
     lblCam1 = kit::label(frame,
                          ".050 Dur          Lift          Centers   Lobe  Lifter                   "
