@@ -239,11 +239,9 @@ private slots:
     }
 
     void injectorWithoutItsHelpFileOpensWithAnEmptyHelpBox() {
-        TestPlatform doubles;
-        Program program(doubles.platform, QDir::tempPath().toStdString() + "/no such folder");
-        program.Torvmain().Show();
-        program.Torvmain().btninjector_Click();
-        forms::injector& injector = program.injector();
+        ProgramFixture session(QDir::tempPath().toStdString() + "/no such folder");
+        session.main.btninjector_Click();
+        forms::injector& injector = session.program.injector();
         QVERIFY(injector.Visible());
         QVERIFY(injector.txtboxinjector->document()->isEmpty());
         injector.btncalc_Click();

@@ -4,7 +4,7 @@
 #include "classic/cams/core/camcatalogue.h"
 #include "classic/f.h"
 #include "platform/listbox.h"
-#include "support/testplatform.h"
+#include "support/programfixture.h"
 
 #include <QRadioButton>
 #include <QTest>
@@ -37,15 +37,8 @@ const MakerOption makerOptions[] = {
 };
 
 // The classic window on test doubles, its engine type set.
-struct CamsWindow {
-    explicit CamsWindow(const std::string& type) : program(doubles.platform, PROGRAM_FOLDER), w(program.f())
-    {
-        w.Show();
-        w.enginetype = type;
-    }
-    TestPlatform doubles;
-    Program program;
-    forms::f& w;
+struct CamsWindow : ClassicFixture {
+    explicit CamsWindow(const std::string& type) { w.enginetype = type; }
 
     std::vector<std::string> listed() const
     {

@@ -4,7 +4,7 @@
 #include "classic/f.h"
 #include "classic/pistons/core/pistoncatalogue.h"
 #include "platform/listbox.h"
-#include "support/testplatform.h"
+#include "support/programfixture.h"
 
 #include <QRadioButton>
 #include <QTest>
@@ -39,17 +39,13 @@ const MakerOption makerOptions[] = {
 };
 
 // The classic window on test doubles, with an engine of the given type and bore.
-struct PistonsWindow {
-    PistonsWindow(const std::string& type, float bore) : program(doubles.platform, PROGRAM_FOLDER), w(program.f())
+struct PistonsWindow : ClassicFixture {
+    PistonsWindow(const std::string& type, float bore)
     {
-        w.Show();
         w.enginetype = type;
         w.BORE = bore;
         w.STROKE = 3.48f;
     }
-    TestPlatform doubles;
-    Program program;
-    forms::f& w;
 
     std::vector<std::string> listed() const
     {
