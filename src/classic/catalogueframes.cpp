@@ -2,12 +2,14 @@
 // opener offers the makers that the engine takes and opens on the default maker's rows; Cancel
 // closes the frame and changes nothing.
 #include "classic/core/makeravailability.h"
+#include "classic/core/pistonavailability.h"
 #include "classic/f.h"
 #include "platform/listbox.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -16,9 +18,14 @@ namespace forms {
 namespace {
 
 // Enables the listed maker options that are offered and greys the others.
+template <class Maker, class Offered>
+void offerMakers(std::initializer_list<std::pair<QRadioButton*, Maker>> options, Offered offered) {
+    for (auto [option, maker] : options) option->setEnabled(offered(maker));
+}
+
 template <class Maker>
-void offerMakers(std::initializer_list<std::pair<QRadioButton*, Maker>> options, MakerSet<Maker> offered) {
-    for (auto [option, maker] : options) option->setEnabled(offered.contains(maker));
+auto inSet(MakerSet<Maker> set) {
+    return [set](Maker maker) { return set.contains(maker); };
 }
 
 }  // namespace
@@ -53,7 +60,7 @@ void f::btnCams_Click() {
                       {optCamEdle, Cam::Edelbrock}, {optCamIsky, Cam::Isky}, {optCamLunati, Cam::Lunati},
                       {optCamSchn, Cam::Schneider}, {optCamSSI, Cam::SuperStockIndustries}, {optCamTRW, Cam::TRW},
                       {optCamUltra, Cam::Ultradyne}, {optCamWolv, Cam::Wolverine}},
-                     camMakersOffered(enginetype));
+                     inSet(camMakersOffered(enginetype)));
     optCamOEM_Click();
     optCamOEM->setChecked(true);
     showSelectionFrame(frmCams);
@@ -62,14 +69,14 @@ void f::btnCams_Click() {
 void f::btnPistons_Click() {
     if (!engineChosenForCatalogue()) return;
     using Piston = PistonMaker;
-    const PistonOffer offer = pistonMakersOffered(enginetype, BORE);
-    offerMakers<Piston>({{optPistOEM, Piston::OEM}, {optPistArias, Piston::Arias}, {OptpistBRC, Piston::BRC},
-                         {optPistCA, Piston::ChildsAndAlbert}, {optPistDia, Piston::Diamond}, {optPistJE, Piston::JE},
-                         {optPistLunati, Piston::Lunati}, {optPistManley, Piston::Manley},
-                         {OptpistProbe, Piston::Probe}, {optPistRoss, Piston::Ross}, {optPistSilvo, Piston::SilvOLite},
-                         {optPistSpeed, Piston::SpeedPro}, {OptpistSRP, Piston::SRP}, {optPistTRW, Piston::TRW},
-                         {optPistWiseco, Piston::Wiseco}},
-                        offer.makers);
+    const PistonOffer offer = pistonOffer(enginetype, BORE);
+    offerMakers<Piston>({{optPistArias, Piston::Arias}, {OptpistBRC, Piston::BRC}, {optPistCA, Piston::ChildsAndAlbert},
+                         {optPistDia, Piston::Diamond}, {optPistJE, Piston::JE}, {optPistLunati, Piston::Lunati},
+                         {optPistManley, Piston::Manley}, {OptpistProbe, Piston::Probe}, {optPistRoss, Piston::Ross},
+                         {optPistSilvo, Piston::SilvOLite}, {optPistSpeed, Piston::SpeedPro}, {OptpistSRP, Piston::SRP},
+                         {optPistTRW, Piston::TRW}, {optPistWiseco, Piston::Wiseco}},
+                        [&](Piston maker) { return std::ranges::find(offer.aftermarket, maker) != offer.aftermarket.end(); });
+    optPistOEM->setEnabled(offer.oemEnabled);
     // The bands without stock pistons open on JE or TRW.
     if (offer.defaultMaker == Piston::JE) {
         optPistJE_Click();
@@ -91,7 +98,7 @@ void f::btnRods_Click() {
                       {optRodCrower, Rod::Crower}, {optRodFerrea, Rod::Ferrea}, {optRodLunati, Rod::Lunati},
                       {optRodManley, Rod::Manley}, {optRodMerch, Rod::Merchart}, {optRodOliver, Rod::Oliver},
                       {optRodProbe, Rod::Probe}},
-                     rodMakersOffered(enginetype));
+                     inSet(rodMakersOffered(enginetype)));
     optRodOEM_Click();
     optRodOEM->setChecked(true);
     showSelectionFrame(frmRods);
@@ -102,7 +109,7 @@ void f::btnHeads_Click() {
     using Head = HeadMaker;
     offerMakers<Head>({{optHeadAFR, Head::AirFlowRes}, {optHeadBrodix, Head::Brodix}, {optHeadEdel, Head::Edelbrock},
                        {optHeadTwist, Head::TrickFlow}, {optHeadWorld, Head::World}},
-                      headMakersOffered(enginetype));
+                      inSet(headMakersOffered(enginetype)));
     optHeadOEM_Click();
     optHeadOEM->setChecked(true);
     showSelectionFrame(frmHeads);
@@ -113,7 +120,7 @@ void f::btnMan_Click() {
     using Man = ManifoldMaker;
     offerMakers<Man>({{optManEdel, Man::Edelbrock}, {optManHolley, Man::Holley}, {optManOffen, Man::Offenhauser},
                       {optManWei, Man::Weiand}},
-                     manifoldMakersOffered(enginetype));
+                     inSet(manifoldMakersOffered(enginetype)));
     optManOEM_Click();
     optManOEM->setChecked(true);
     showSelectionFrame(frmMan);

@@ -1,5 +1,6 @@
 // Which makers each catalogue frame offers, by engine type and, for the pistons, by bore band.
 #include "classic/core/makeravailability.h"
+#include "classic/core/pistonavailability.h"
 
 #include <QTest>
 
@@ -28,7 +29,7 @@ QStringList offered(MakerSet<Maker> set, const QStringList& captions) {
     return names;
 }
 
-QStringList sorted(QStringList names) {
+QStringList sortedList(QStringList names) {
     names.sort();
     return names;
 }
@@ -37,7 +38,7 @@ QStringList except(const QStringList& all, const QStringList& left) {
     QStringList names;
     for (const QString& name : all)
         if (!left.contains(name)) names << name;
-    return sorted(names);
+    return sortedList(names);
 }
 
 const QStringList allPistons = except(pistonCaptions, {"OEM"});
@@ -56,36 +57,36 @@ private slots:
         QTest::addColumn<QStringList>("manifolds");
 
         const QStringList camsNoSSI = except(camCaptions, {"Super Stock Industries"});
-        const QStringList allRods = sorted(rodCaptions), allHeads = sorted(headCaptions);
-        const QStringList allManifolds = sorted(manifoldCaptions);
-        const QStringList worldHeads = sorted({"OEM", "World"});
-        const QStringList fordManifolds = sorted({"OEM", "Edelbrock", "Offenhauser", "Weiand"});
+        const QStringList allRods = sortedList(rodCaptions), allHeads = sortedList(headCaptions);
+        const QStringList allManifolds = sortedList(manifoldCaptions);
+        const QStringList worldHeads = sortedList({"OEM", "World"});
+        const QStringList fordManifolds = sortedList({"OEM", "Edelbrock", "Offenhauser", "Weiand"});
 
-        QTest::newRow("SB small journal") << "SB Chevy - small journal" << sorted(camCaptions)
+        QTest::newRow("SB small journal") << "SB Chevy - small journal" << sortedList(camCaptions)
                                           << except(rodCaptions, {"Callies", "Lunati"}) << allHeads << allManifolds;
-        QTest::newRow("SB big journal") << "SB Chevy - big journal" << sorted(camCaptions) << allRods << allHeads
+        QTest::newRow("SB big journal") << "SB Chevy - big journal" << sortedList(camCaptions) << allRods << allHeads
                                         << allManifolds;
         QTest::newRow("BB cast iron") << "BB Chevy - cast iron" << camsNoSSI << allRods << worldHeads << allManifolds;
         QTest::newRow("BB Aluminum") << "BB Chevy - Aluminum" << camsNoSSI << allRods << worldHeads << allManifolds;
         QTest::newRow("Ford 289-302") << "Ford 289-302" << camsNoSSI
-                                      << sorted({"OEM", "Carrillo", "Childs  Albert", "Crower", "Manley", "Merchart",
+                                      << sortedList({"OEM", "Carrillo", "Childs  Albert", "Crower", "Manley", "Merchart",
                                                  "Oliver", "Probe"})
                                       << worldHeads << allManifolds;
         QTest::newRow("Ford 351W") << "Ford 351W" << except(camCaptions, {"Super Stock Industries", "Ultradyne"})
-                                   << sorted({"OEM", "Crower", "Merchart", "Probe"}) << worldHeads
-                                   << sorted({"OEM", "Edelbrock", "Offenhauser"});
-        QTest::newRow("Ford 351-400") << "Ford 351-400" << camsNoSSI << sorted({"OEM", "Carrillo", "Merchart"})
+                                   << sortedList({"OEM", "Crower", "Merchart", "Probe"}) << worldHeads
+                                   << sortedList({"OEM", "Edelbrock", "Offenhauser"});
+        QTest::newRow("Ford 351-400") << "Ford 351-400" << camsNoSSI << sortedList({"OEM", "Carrillo", "Merchart"})
                                       << oemOnly << fordManifolds;
         QTest::newRow("Ford FE") << "Ford FE block" << except(camCaptions, {"Super Stock Industries", "Cam Motion"})
                                  << oemOnly << oemOnly << fordManifolds;
-        QTest::newRow("Ford 429-460") << "Ford 429-460" << camsNoSSI << sorted({"OEM", "Crower", "Merchart"})
+        QTest::newRow("Ford 429-460") << "Ford 429-460" << camsNoSSI << sortedList({"OEM", "Crower", "Merchart"})
                                       << oemOnly << fordManifolds;
         QTest::newRow("Mopar A") << "Mopar A block" << camsNoSSI
-                                 << sorted({"OEM", "Childs  Albert", "Crower", "Merchart"}) << oemOnly << allManifolds;
-        QTest::newRow("Mopar B") << "Mopar B block" << camsNoSSI << sorted({"OEM", "Childs  Albert", "Merchart"})
+                                 << sortedList({"OEM", "Childs  Albert", "Crower", "Merchart"}) << oemOnly << allManifolds;
+        QTest::newRow("Mopar B") << "Mopar B block" << camsNoSSI << sortedList({"OEM", "Childs  Albert", "Merchart"})
                                  << oemOnly << allManifolds;
         QTest::newRow("Mopar RB") << "Mopar RB Block" << camsNoSSI
-                                  << sorted({"OEM", "Childs  Albert", "Crower", "Manley", "Merchart", "Oliver"})
+                                  << sortedList({"OEM", "Childs  Albert", "Crower", "Manley", "Merchart", "Oliver"})
                                   << oemOnly << allManifolds;
         QTest::newRow("wrong case") << "Mopar RB block" << oemOnly << oemOnly << oemOnly << oemOnly;
         QTest::newRow("no engine type") << "" << oemOnly << oemOnly << oemOnly << oemOnly;
@@ -114,11 +115,11 @@ private slots:
         const auto band = [](const char* type, float from, const QStringList& below, const QStringList& above,
                              const char* opensBelow = "OEM", const char* opensAbove = "OEM") {
             const float under = std::nextafter(from, 0.0f);
-            QTest::addRow("%s %.4f", type, double(under)) << type << under << sorted(below) << opensBelow;
-            QTest::addRow("%s %.4f", type, double(from)) << type << from << sorted(above) << opensAbove;
+            QTest::addRow("%s %.4f", type, double(under)) << type << under << sortedList(below) << opensBelow;
+            QTest::addRow("%s %.4f", type, double(from)) << type << from << sortedList(above) << opensAbove;
         };
         const QStringList speedProTRW{"OEM", "Speed-Pro", "TRW"};
-        const QStringList everyPiston = sorted(pistonCaptions);
+        const QStringList everyPiston = sortedList(pistonCaptions);
         const QStringList bbChevyTop{"Arias", "BRC", "Diamond", "JE Pistons", "Manley", "Probe",
                                      "Ross", "Speed-Pro", "SRP", "Wiseco"};
         for (const char* sb : {"SB Chevy - small journal", "SB Chevy - big journal"}) {
@@ -155,12 +156,12 @@ private slots:
                                                           << except(pistonCaptions, {"Arias", "Lunati", "Manley"}) << "OEM";
             QTest::addRow("Ford 351-400 %.2f", double(bore))
                 << "Ford 351-400" << bore
-                << sorted({"OEM", "Arias", "BRC", "Childs and Albert", "Probe", "Ross", "Silv-O-Lite", "Speed-Pro",
+                << sortedList({"OEM", "Arias", "BRC", "Childs and Albert", "Probe", "Ross", "Silv-O-Lite", "Speed-Pro",
                            "TRW", "Wiseco"})
                 << "OEM";
             QTest::addRow("Ford 429-460 %.2f", double(bore))
                 << "Ford 429-460" << bore
-                << sorted({"OEM", "Arias", "BRC", "Childs and Albert", "JE Pistons", "Silv-O-Lite", "Speed-Pro", "SRP",
+                << sortedList({"OEM", "Arias", "BRC", "Childs and Albert", "JE Pistons", "Silv-O-Lite", "Speed-Pro", "SRP",
                            "TRW", "Wiseco"})
                 << "OEM";
         }
@@ -174,10 +175,12 @@ private slots:
         QFETCH(float, bore);
         QFETCH(QStringList, makers);
         QFETCH(QString, opensOn);
-        const PistonOffer offer = pistonMakersOffered(enginetype.toStdString(), bore);
-        QCOMPARE(offered(offer.makers, pistonCaptions), makers);
+        const PistonOffer offer = pistonOffer(enginetype.toStdString(), bore);
+        QStringList names;
+        if (offer.oemEnabled) names << "OEM";
+        for (PistonMaker maker : offer.aftermarket) names << pistonCaptions[int(maker)];
+        QCOMPARE(sortedList(names), makers);
         QCOMPARE(pistonCaptions[int(offer.defaultMaker)], opensOn);
-        QVERIFY(offer.makers.contains(offer.defaultMaker));
     }
 };
 

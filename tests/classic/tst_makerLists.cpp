@@ -1,36 +1,23 @@
-// The makers a catalogue frame offers against what their options list: an offered maker lists
-// rows and the frame never opens on an empty list; where a maker's rows exist for no engine a
-// frame withholds it. The pistons' offer is a table of its own that holds back some makers with
-// rows, so there only the stock option follows its list.
+// The makers the Camshafts, Rods, Heads and Manifolds frames offer against what their options
+// list: a maker is offered exactly where it lists rows, so the frame never opens on an empty
+// list and never greys a maker with parts for the engine.
 #include "classic/cams/core/camcatalogue.h"
 #include "classic/core/enginetypes.h"
 #include "classic/core/makeravailability.h"
-#include "classic/pistons/core/pistoncatalogue.h"
 #include "common/core/catalogue.h"
 
 #include <QTest>
 
 #include <cmath>
-#include <map>
 #include <set>
 
 namespace {
 
-// The piston band bounds each engine type's offer changes at.
-const std::map<std::string_view, std::vector<float>> pistonBounds{
-    {"SB Chevy - small journal", {3.875f, 4.0f}}, {"SB Chevy - big journal", {3.875f, 4.0f}},
-    {"BB Chevy - cast iron", {4.125f, 4.25f, 4.44f, 4.5f}}, {"BB Chevy - Aluminum", {4.125f, 4.25f, 4.44f, 4.5f}},
-    {"Ford FE block", {4.13f, 4.23f}}, {"Mopar A block", {4.0f, 4.04f}},
-    {"Mopar B block", {4.25f, 4.32f}}, {"Mopar RB Block", {4.25f, 4.32f}},
-};
-
-// The bores an engine type meets: those of its bore/stroke rows, and each band bound with the
-// bore just under it.
+// The bores an engine type meets through its bore/stroke rows, and those about the one bound
+// the stock heads go by.
 std::set<float> boresOf(const EngineType& type) {
-    std::set<float> bores;
+    std::set<float> bores{4.13f, std::nextafter(4.13f, 0.0f)};
     for (std::string_view row : type.rows) bores.insert(rowBore(std::string(row)));
-    if (auto bounds = pistonBounds.find(type.name); bounds != pistonBounds.end())
-        for (float bound : bounds->second) bores.insert({bound, std::nextafter(bound, 0.0f)});
     return bores;
 }
 
@@ -70,22 +57,7 @@ private slots:
                              qPrintable(label(m, type.name)));
         }
     }
-
-    void offeredPistonsListRows() {
-        for (const EngineType& type : engineTypes())
-            for (float bore : boresOf(type)) {
-                const PistonOffer offer = pistonMakersOffered(type.name, bore);
-                const QString where = label(int(offer.defaultMaker), type.name) + QString(" bore %1").arg(bore, 0, 'f', 6);
-                QVERIFY2(!pistonRows(offer.defaultMaker, type.name, bore).empty(), qPrintable(where));
-                QCOMPARE(offer.makers.contains(PistonMaker::OEM), !pistonRows(PistonMaker::OEM, type.name, bore).empty());
-                for (PistonMaker maker : allPistonMakers) {
-                    if (!offer.makers.contains(maker) || !findCatalogue("pistons", pistonRowFile(maker))) continue;
-                    QVERIFY2(!pistonRows(maker, type.name, bore).empty(),
-                             qPrintable(label(int(maker), type.name) + QString(" bore %1").arg(bore, 0, 'f', 6)));
-                }
-            }
-    }
 };
 
-QTEST_MAIN(MakerListsTest)
+QTEST_APPLESS_MAIN(MakerListsTest)
 #include "tst_makerLists.moc"

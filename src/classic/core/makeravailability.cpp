@@ -1,7 +1,6 @@
 #include "classic/core/makeravailability.h"
 
 #include <array>
-#include <limits>
 #include <span>
 
 namespace {
@@ -92,85 +91,4 @@ MakerSet<HeadMaker> headMakersOffered(std::string_view enginetype) {
 
 MakerSet<ManifoldMaker> manifoldMakersOffered(std::string_view enginetype) {
     return offerFor<ManifoldMaker>(manifoldTable, enginetype);
-}
-
-namespace {
-
-using Piston = PistonMaker;
-
-// One bore band of an engine type: from its lower bound (included) up to the next band's.
-struct PistonBand {
-    std::array<std::string_view, 2> enginetypes;
-    float from;
-    PistonOffer offer;
-};
-
-constexpr float anyBore = std::numeric_limits<float>::lowest();
-
-constexpr MakerSet<Piston> everyAftermarketPiston{
-    Piston::Arias, Piston::BRC,       Piston::ChildsAndAlbert, Piston::Diamond, Piston::JE,
-    Piston::Lunati, Piston::Manley,   Piston::Probe,           Piston::Ross,    Piston::SilvOLite,
-    Piston::SpeedPro, Piston::SRP,    Piston::TRW,             Piston::Wiseco};
-
-// A band that offers the stock pistons besides `aftermarket`, and opens on them.
-constexpr PistonOffer withStock(MakerSet<Piston> aftermarket) { return {aftermarket.with({Piston::OEM}), Piston::OEM}; }
-// A band whose bores the stock pistons do not reach.
-constexpr PistonOffer withoutStock(MakerSet<Piston> aftermarket, Piston opensOn) { return {aftermarket, opensOn}; }
-
-constexpr std::array<std::string_view, 2> bigBlockChevy{"BB Chevy - cast iron", "BB Chevy - Aluminum"};
-constexpr std::array<std::string_view, 2> bigBlockMopar{"Mopar B block", "Mopar RB Block"};
-
-// Each engine type's bands in rising order of their lower bounds.
-constexpr PistonBand pistonTable[] = {
-    {{"SB Chevy - small journal"}, anyBore, withStock({})},
-    {{"SB Chevy - small journal"}, 3.875f, withStock({Piston::SpeedPro, Piston::TRW})},
-    {{"SB Chevy - small journal"}, 4.0f, withStock(everyAftermarketPiston)},
-    {{"SB Chevy - big journal"}, anyBore,
-     withStock({Piston::ChildsAndAlbert, Piston::SilvOLite, Piston::SpeedPro, Piston::TRW})},
-    {{"SB Chevy - big journal"}, 3.875f, withStock({Piston::SpeedPro, Piston::TRW})},
-    {{"SB Chevy - big journal"}, 4.0f, withStock(everyAftermarketPiston)},
-    {bigBlockChevy, anyBore, withStock({Piston::SilvOLite, Piston::SpeedPro})},
-    {bigBlockChevy, 4.125f, withStock({Piston::ChildsAndAlbert, Piston::SilvOLite, Piston::SpeedPro})},
-    {bigBlockChevy, 4.25f, withStock(everyAftermarketPiston.without({Piston::Lunati}))},
-    {bigBlockChevy, 4.44f, withoutStock({Piston::JE, Piston::Wiseco}, Piston::JE)},
-    {bigBlockChevy, 4.5f,
-     withoutStock({Piston::Arias, Piston::BRC, Piston::Diamond, Piston::JE, Piston::Manley, Piston::Probe,
-                   Piston::Ross, Piston::SpeedPro, Piston::SRP, Piston::Wiseco},
-                  Piston::JE)},
-    {{"Ford 289-302"}, anyBore, withStock(everyAftermarketPiston.without({Piston::Lunati}))},
-    {{"Ford 351W"}, anyBore,
-     withStock(everyAftermarketPiston.without({Piston::Arias, Piston::Lunati, Piston::Manley}))},
-    {{"Ford 351-400"}, anyBore,
-     withStock({Piston::Arias, Piston::BRC, Piston::ChildsAndAlbert, Piston::Probe, Piston::Ross,
-                Piston::SilvOLite, Piston::SpeedPro, Piston::TRW, Piston::Wiseco})},
-    {{"Ford FE block"}, anyBore, withStock({Piston::Ross, Piston::SilvOLite, Piston::SpeedPro, Piston::TRW})},
-    {{"Ford FE block"}, 4.13f,
-     withStock({Piston::Ross, Piston::SilvOLite, Piston::SpeedPro, Piston::TRW, Piston::Wiseco})},
-    {{"Ford FE block"}, 4.23f,
-     withoutStock({Piston::Arias, Piston::JE, Piston::Ross, Piston::TRW, Piston::Wiseco}, Piston::TRW)},
-    {{"Ford 429-460"}, anyBore,
-     withStock({Piston::Arias, Piston::BRC, Piston::ChildsAndAlbert, Piston::JE, Piston::SilvOLite,
-                Piston::SpeedPro, Piston::SRP, Piston::TRW, Piston::Wiseco})},
-    {{"Mopar A block"}, anyBore, withStock({Piston::SpeedPro, Piston::TRW})},
-    {{"Mopar A block"}, 4.0f,
-     withStock({Piston::Arias, Piston::ChildsAndAlbert, Piston::Diamond, Piston::Ross, Piston::SilvOLite,
-                Piston::SpeedPro, Piston::SRP, Piston::TRW, Piston::Wiseco})},
-    {{"Mopar A block"}, 4.04f,
-     withStock({Piston::Diamond, Piston::Ross, Piston::SpeedPro, Piston::SRP, Piston::TRW})},
-    {bigBlockMopar, anyBore, withStock({})},
-    {bigBlockMopar, 4.25f,
-     withStock({Piston::ChildsAndAlbert, Piston::SilvOLite, Piston::SpeedPro, Piston::TRW})},
-    {bigBlockMopar, 4.32f,
-     withStock({Piston::Arias, Piston::Ross, Piston::SilvOLite, Piston::TRW, Piston::Wiseco})},
-};
-
-}  // namespace
-
-PistonOffer pistonMakersOffered(std::string_view enginetype, float bore) {
-    PistonOffer offer = withStock({});
-    if (enginetype.empty()) return offer;
-    for (const PistonBand& band : pistonTable)
-        for (std::string_view type : band.enginetypes)
-            if (type == enginetype && bore >= band.from) offer = band.offer;
-    return offer;
 }

@@ -13,7 +13,6 @@ public:
 
     constexpr bool contains(Maker maker) const { return (bits_ & bit(maker)) != 0; }
     constexpr MakerSet without(MakerSet others) const { return MakerSet(bits_ & ~others.bits_); }
-    constexpr MakerSet with(MakerSet others) const { return MakerSet(bits_ | others.bits_); }
     constexpr bool operator==(const MakerSet&) const = default;
 
 private:
