@@ -70,7 +70,7 @@ struct Field {
 };
 
 template <class Value>
-Field field(Value f::*member) {
+Field field(Value ClassicBuildRecord::*member) {
     return {[member](const f& w) {
                 if constexpr (std::is_same_v<Value, std::string>) return QString::fromStdString(w.*member);
                 else if constexpr (std::is_same_v<Value, bool>) return QString(w.*member ? "true" : "false");
