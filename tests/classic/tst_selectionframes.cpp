@@ -46,6 +46,7 @@ const std::string fourOnTwo =
 struct Frame {
     QGroupBox* f::*frame;
     PictureButton* f::*opener;
+    void (f::*open)();
     ListBox* f::*list;
     QPushButton* f::*ok;
     QPushButton* f::*cancel;
@@ -53,14 +54,14 @@ struct Frame {
 };
 
 const std::map<QString, Frame> frames{
-    {"cams", {&f::frmCams, &f::btnCams, &f::lstCam, &f::btnCamOK, &f::btnCamCancel, "A cam was not selected"}},
+    {"cams", {&f::frmCams, &f::btnCams, &f::btnCams_Click, &f::lstCam, &f::btnCamOK, &f::btnCamCancel, "A cam was not selected"}},
     {"pistons",
-     {&f::frmPistons, &f::btnPistons, &f::lstPistons, &f::btnPistOK, &f::btnPistCancel, "No pistons were selected"}},
-    {"rods", {&f::frmRods, &f::btnRods, &f::lstRod, &f::btnRodOK, &f::btnRodCancel, "No rods were selected"}},
-    {"heads", {&f::frmHeads, &f::btnHeads, &f::lstHead, &f::btnHeadsOK, &f::btnHeadCancel, "No heads were selected"}},
-    {"manifolds", {&f::frmMan, &f::btnMan, &f::lstMan, &f::btnManOK, &f::btnManCancel, "A manifold was not selected"}},
+     {&f::frmPistons, &f::btnPistons, &f::btnPistons_Click, &f::lstPistons, &f::btnPistOK, &f::btnPistCancel, "No pistons were selected"}},
+    {"rods", {&f::frmRods, &f::btnRods, &f::btnRods_Click, &f::lstRod, &f::btnRodOK, &f::btnRodCancel, "No rods were selected"}},
+    {"heads", {&f::frmHeads, &f::btnHeads, &f::btnHeads_Click, &f::lstHead, &f::btnHeadsOK, &f::btnHeadCancel, "No heads were selected"}},
+    {"manifolds", {&f::frmMan, &f::btnMan, &f::btnMan_Click, &f::lstMan, &f::btnManOK, &f::btnManCancel, "A manifold was not selected"}},
     {"carburettors",
-     {&f::frmCarb, &f::btnCarbs, &f::lstCrb, &f::btnCrbOK, &f::btnCarbCancel, "A carburetor was not selected"}},
+     {&f::frmCarb, &f::btnCarbs, &f::btnCarbs_Click, &f::lstCrb, &f::btnCrbOK, &f::btnCarbCancel, "A carburetor was not selected"}},
 };
 
 // The record's fields a test sets or reads, by name.
@@ -171,9 +172,7 @@ private slots:
         // A stroke without a bore is no engine either.
         Window c("STROKE=3.48");
         QVERIFY(!c.w.frmParts->isEnabled());
-        (c.w.*shown.opener)->setEnabled(true);
-        c.w.frmParts->setEnabled(true);
-        (c.w.*shown.opener)->click();
+        (c.w.*shown.open)();
         QCOMPARE(c.messages(), QStringList{msg("Error", "You must first select an engine")});
         QVERIFY((c.w.*shown.frame)->isHidden());
         QVERIFY(!c.w.Disabled && c.w.frmEngine->isEnabled() && !c.w.frmParts->isEnabled());
@@ -181,7 +180,6 @@ private slots:
 
     void carburettorsAndPortsOpenWithoutAnEngine() {
         Window c("");
-        c.w.btnCarbs->setEnabled(true);
         c.w.btnCarbs_Click();
         QVERIFY(c.w.frmCarb->isVisible() && c.w.Disabled);
         QVERIFY(c.w.optCrbCarter->isChecked());
