@@ -175,4 +175,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(ArmSelectionTest)
-#include "tst_armSelection.moc"
+#include "tst_smallcatalogueselection.moc"

@@ -253,4 +253,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(CatalogueRowsTest)
-#include "tst_catalogueRows.moc"
+#include "tst_smallcataloguerows.moc"

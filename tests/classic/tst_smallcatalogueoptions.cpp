@@ -157,4 +157,4 @@ private slots:
 };
 
 QTEST_MAIN(SmallCatalogueOptionsTest)
-#include "tst_smallcatalogueOptions.moc"
+#include "tst_smallcatalogueoptions.moc"
