@@ -15,6 +15,8 @@ class QLayout;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+enum class CamMaker;
+enum class PistonMaker;
 
 namespace forms {
 
@@ -258,6 +260,39 @@ public:
     void optPortClean_Click();
     void optPortProf_Click();
 
+    // The cam makers' options (cammakers.cpp): each lists its maker's rows for the engine type.
+    void optCamOEM_Click();
+    void optCamCamM_Click();
+    void optCamCamT_Click();
+    void optCamComp_Click();
+    void optCamCrane_Click();
+    void optCamCrower_Click();
+    void optCamEdle_Click();
+    void optCamIsky_Click();
+    void optCamLunati_Click();
+    void optCamSchn_Click();
+    void optCamSSI_Click();
+    void optCamTRW_Click();
+    void optCamUltra_Click();
+    void optCamWolv_Click();
+
+    // The piston makers' options (pistonmakers.cpp): each lists its maker's rows for the engine.
+    void optPistOEM_Click();
+    void optPistArias_Click();
+    void optPistCA_Click();
+    void optPistDia_Click();
+    void optPistJE_Click();
+    void optPistLunati_Click();
+    void optPistManley_Click();
+    void optPistRoss_Click();
+    void optPistSilvo_Click();
+    void optPistSpeed_Click();
+    void optPistTRW_Click();
+    void optPistWiseco_Click();
+    void OptpistProbe_Click();
+    void OptpistBRC_Click();
+    void OptpistSRP_Click();
+
     // Help, instructions and balloons (classichelp.cpp).
     void mnuHelp_Click();
     void btnHelpOK_Click();
@@ -293,6 +328,8 @@ private:
     void showLook(PictureButton* button, Look look);
     void showPicture(PictureButton* button, const char* file);
 
+    void listCams(CamMaker maker);
+    void listPistons(PistonMaker maker);
     void setInstruction(std::string_view text);
     void figureDisplacement();
     void chooseExhaust(QAction* item, const char* exhaust);

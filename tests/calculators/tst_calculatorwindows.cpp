@@ -239,11 +239,9 @@ private slots:
     }
 
     void injectorWithoutItsHelpFileOpensWithAnEmptyHelpBox() {
-        TestPlatform doubles;
-        Program program(doubles.platform, QDir::tempPath().toStdString() + "/no such folder");
-        program.Torvmain().Show();
-        program.Torvmain().btninjector_Click();
-        forms::injector& injector = program.injector();
+        ProgramFixture session(QDir::tempPath().toStdString() + "/no such folder");
+        session.main.btninjector_Click();
+        forms::injector& injector = session.program.injector();
         QVERIFY(injector.Visible());
         QVERIFY(injector.txtboxinjector->document()->isEmpty());
         injector.btncalc_Click();
@@ -326,72 +324,49 @@ private slots:
         QCOMPARE(caption(calc.Lblanswer), QString());
     }
 
-    void quarterMileAnswers_data() {
+    // An answer replaces the last one; a refusal is a message, and the last answer stays.
+    void quarterMileAnswersAndRefusals_data() {
         QTest::addColumn<int>("solvedFor");
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("horsepower") << 0 << "3200"
-                                    << "12"
-                                    << " 366hp.";
-        QTest::newRow("elapsed time") << 2 << "3200"
-                                      << "366"
-                                      << " 12sec.";
-        QTest::newRow("weight from 0 hp") << 3 << "0"
-                                          << "12"
-                                          << " 0lbs.";
+        QTest::addColumn<QString>("message");
+        const QString last = " 15sec.";
+        QTest::newRow("horsepower") << 0 << "3200" << "12" << " 366hp." << "";
+        QTest::newRow("elapsed time") << 2 << "3200" << "366" << " 12sec." << "";
+        QTest::newRow("weight from 0 hp") << 3 << "0" << "12" << " 0lbs." << "";
+        QTest::newRow("box B empty") << 0 << "3200" << "" << last
+                                     << "You must enter all the required information.";
+        QTest::newRow("box A empty") << 3 << "" << "12" << last
+                                     << "You must enter all the required information.";
+        // A blank is not an empty box: it reads 0, a zero divisor here.
+        QTest::newRow("elapsed time a blank") << 0 << "3200" << " " << last << calculationError;
+        QTest::newRow("zero weight for trap speed") << 1 << "0" << "366" << last << calculationError;
+        QTest::newRow("negative elapsed time quotient")
+            << 2 << "-3200" << "366" << last << calculationError;
     }
-    void quarterMileAnswers() {
+    void quarterMileAnswersAndRefusals() {
         QFETCH(int, solvedFor);
         QFETCH(QString, a);
         QFETCH(QString, b);
         QFETCH(QString, answer);
-        ProgramFixture session;
-        forms::quartercalc& calc = session.program.quartercalc();
-        openCalculator(session, 2);
-        calc.btnchoice[solvedFor]->click();
-        calc.txtinput[0]->setText(a);
-        calc.txtinput[1]->setText(b);
-        calc.btncalc->click();
-        QCOMPARE(caption(calc.Lblanswer), answer);
-        QVERIFY(session.messageBoxes().empty());
-    }
-
-    void quarterMileRefusals_data() {
-        QTest::addColumn<int>("solvedFor");
-        QTest::addColumn<QString>("a");
-        QTest::addColumn<QString>("b");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("box B empty") << 0 << "3200"
-                                     << ""
-                                     << "You must enter all the required information.";
-        QTest::newRow("box A empty") << 3 << ""
-                                     << "12"
-                                     << "You must enter all the required information.";
-        // A blank is not an empty box: it reads 0, a zero divisor here.
-        QTest::newRow("elapsed time a blank") << 0 << "3200"
-                                              << " " << calculationError;
-        QTest::newRow("zero weight for trap speed") << 1 << "0"
-                                                    << "366" << calculationError;
-        QTest::newRow("negative elapsed time quotient") << 2 << "-3200"
-                                                        << "366" << calculationError;
-    }
-    void quarterMileRefusals() {
-        QFETCH(int, solvedFor);
-        QFETCH(QString, a);
-        QFETCH(QString, b);
         QFETCH(QString, message);
         ProgramFixture session;
         forms::quartercalc& calc = session.program.quartercalc();
         openCalculator(session, 2);
         calc.btnchoice[solvedFor]->click();
-        calc.Lblanswer->setCaption(" 12sec.");
+        calc.Lblanswer->setCaption(" 15sec.");
         calc.txtinput[0]->setText(a);
         calc.txtinput[1]->setText(b);
         calc.btncalc->click();
-        QCOMPARE(session.messageBoxes().size(), std::size_t(1));
-        verifyMessage(session.messageBoxes()[0], qPrintable(message), "Error", MsgIcon::Exclamation);
-        QCOMPARE(caption(calc.Lblanswer), QString(" 12sec."));
+        QCOMPARE(caption(calc.Lblanswer), answer);
+        if (message.isEmpty()) {
+            QVERIFY(session.messageBoxes().empty());
+        } else {
+            QCOMPARE(session.messageBoxes().size(), std::size_t(1));
+            verifyMessage(session.messageBoxes()[0], qPrintable(message), "Error",
+                          MsgIcon::Exclamation);
+        }
         QVERIFY(calc.Visible());
         QVERIFY(!session.main.Enabled());
     }

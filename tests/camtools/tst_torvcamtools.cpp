@@ -56,24 +56,16 @@ private slots:
     }
     void opensOnTheBuildsCamBesideTheMainWindow() {
         QFETCH(bool, fromMenu);
-        TestPlatform doubles;
-        Program program(doubles.platform, PROGRAM_FOLDER);
-        auto& main = program.Torvmain();
-        main.Show();
+        ProgramFixture p;
+        auto& main = p.main;
         fromMenu ? main.mnucamtool_Click() : main.Command2_Click();
-        auto& tools = program.torvcamtools();
+        auto& tools = p.program.torvcamtools();
         QVERIFY(tools.Visible());
         QVERIFY(main.Visible());
         QVERIFY(main.Enabled());
         QCOMPARE(tools.window()->windowTitle(), "Camshaft Timing Toolkit");
         QCOMPARE(tools.txtIntDur->text(), "214");
         QCOMPARE(tools.txtExhClose->text(), "-14");
-    }
-
-    void stockCamFillsTheTenBoxes() {
-        Toolkit t;
-        QCOMPARE(t.upperBoxes(), stockUpper);
-        QCOMPARE(t.eventBoxes(), stockEvents);
     }
 
     // Retyped events give back the cam whichever event box runs the arithmetic.
@@ -175,30 +167,43 @@ private slots:
         QCOMPARE(t.eventBoxes(), QStringList({"", "", "", ""}));
     }
 
-    void separationGivesCentrelines() {
-        Toolkit t;
-        t.tools.txtLobeSep->setText("110");
-        pressEnter(t.tools.txtLobeSep);
-        QCOMPARE(t.upperBoxes(), QStringList({"214", "204", " 110", " 110", "110", " 0"}));
-        QCOMPARE(t.eventBoxes(), QStringList({"-3", " 37", " 32", "-8"}));
+    // One figure typed over the stock cam, then Enter or leaving in a box: the arithmetic that
+    // box feeds runs, and only that.
+    void typedFigureRunsTheArithmeticOfItsBox_data() {
+        QTest::addColumn<int>("typedIn");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("runIn");
+        QTest::addColumn<bool>("byLeaving");
+        QTest::addColumn<QStringList>("upper");
+        QTest::addColumn<QStringList>("events");
+        enum { IntDur, ExhDur, IntCL, ExhCL, LobeSep, Advance };
+        QTest::newRow("separation, Enter")
+            << int(LobeSep) << "110" << int(LobeSep) << false
+            << QStringList{"214", "204", " 110", " 110", "110", " 0"}
+            << QStringList{"-3", " 37", " 32", "-8"};
+        QTest::newRow("intake duration emptied, Enter in the exhaust's")
+            << int(IntDur) << "" << int(ExhDur) << false
+            << QStringList{"", "204", " 116", " 116", " 116", " 0"} << QStringList{"", "", "", ""};
+        QTest::newRow("intake duration, leaving changes nothing else")
+            << int(IntDur) << "230" << int(IntDur) << true
+            << QStringList{"230", "204", "116", "116", " 116", " 0"} << stockEvents;
+        QTest::newRow("intake duration, Enter")
+            << int(IntDur) << "230" << int(IntDur) << false
+            << QStringList{"230", "204", " 116", " 116", " 116", " 0"}
+            << QStringList{"-1", " 51", " 38", "-14"};
     }
-
-    void emptiedDurationAndEnterEmptiesTheEvents() {
+    void typedFigureRunsTheArithmeticOfItsBox() {
+        QFETCH(int, typedIn);
+        QFETCH(QString, text);
+        QFETCH(int, runIn);
+        QFETCH(bool, byLeaving);
         Toolkit t;
-        t.tools.txtIntDur->clear();
-        pressEnter(t.tools.txtExhDur);
-        QCOMPARE(t.upperBoxes(), QStringList({"", "204", " 116", " 116", " 116", " 0"}));
-        QCOMPARE(t.eventBoxes(), QStringList({"", "", "", ""}));
-    }
-
-    void leavingADurationChangesNothingElse() {
-        Toolkit t;
-        t.tools.txtIntDur->setText("230");
-        leave(t.tools.txtIntDur);
-        QCOMPARE(t.upperBoxes(), QStringList({"230", "204", "116", "116", " 116", " 0"}));
-        QCOMPARE(t.eventBoxes(), stockEvents);
-        pressEnter(t.tools.txtIntDur);
-        QCOMPARE(t.eventBoxes(), QStringList({"-1", " 51", " 38", "-14"}));
+        ArmedTextBox* upper[] = {t.tools.txtIntDur, t.tools.txtExhDur,  t.tools.txtIntCL,
+                                 t.tools.txtExhCL,  t.tools.txtLobeSep, t.tools.txtAdvance};
+        upper[typedIn]->setText(text);
+        byLeaving ? leave(upper[runIn]) : pressEnter(upper[runIn]);
+        QTEST(t.upperBoxes(), "upper");
+        QTEST(t.eventBoxes(), "events");
     }
 
     // The summary changes in its cam line and nothing else; the cam maker, the chosen cam row
@@ -227,7 +232,7 @@ private slots:
         QCOMPARE(t.main.CAM, " 214/204   444/444   114/118   116    HR");
         QVERIFY(!t.tools.Visible());
         QVERIFY(t.tools.isLoaded());
-        QVERIFY(t.doubles.messageBoxes.shown.empty());
+        QVERIFY(t.messageBoxes().empty());
         QCOMPARE(summary.sumCamData->Caption(), " 214/204   444/444   114/118   116");
         auto after = captions();
         after[summary.sumCamData] = before[summary.sumCamData];
@@ -256,32 +261,34 @@ private slots:
         boxes[emptied]->clear();
         t.tools.btnUse_Click();
         QVERIFY(t.tools.Visible());
-        QVERIFY(t.doubles.messageBoxes.shown.empty());
+        QVERIFY(t.messageBoxes().empty());
         QCOMPARE(t.main.CAM, "");
     }
 
-    void emptyCamGivesTheCamshaftError() {
+    // A cam the boxes cannot be written into is refused with the camshaft error; the build's
+    // cam stays and the window stays open.
+    void unwritableCamGivesTheCamshaftError_data() {
+        QTest::addColumn<QString>("cam");
+        QTest::addColumn<QString>("intakeDuration");
+        QTest::newRow("no cam in the build") << "" << "214";
+        QTest::newRow("figure beyond three columns") << QString::fromStdString(stockCam) << "1000";
+    }
+    void unwritableCamGivesTheCamshaftError() {
+        QFETCH(QString, cam);
+        QFETCH(QString, intakeDuration);
         Toolkit t;
-        t.main.CAM.clear();
+        t.main.CAM = cam.toStdString();
+        t.tools.txtIntDur->setText(intakeDuration);
         t.tools.btnUse_Click();
-        QCOMPARE(t.doubles.messageBoxes.shown.size(), 1u);
-        const auto& box = t.doubles.messageBoxes.shown.front();
+        QCOMPARE(t.messageBoxes().size(), 1u);
+        const auto& box = t.messageBoxes().front();
         QCOMPARE(box.text,
                  "An error has occured in the camshaft profile.  Please check you data and try "
                  "again.");
         QCOMPARE(box.title, "camshaft error");
         QCOMPARE(box.buttons, MsgButtons::OK);
         QCOMPARE(box.icon, MsgIcon::Exclamation);
-        QCOMPARE(t.main.CAM, "");
-        QVERIFY(t.tools.Visible());
-    }
-
-    void figureBeyondThreeColumnsLeavesTheCam() {
-        Toolkit t;
-        t.tools.txtIntDur->setText("1000");
-        t.tools.btnUse_Click();
-        QCOMPARE(t.doubles.messageBoxes.shown.size(), 1u);
-        QCOMPARE(t.main.CAM, stockCam);
+        QCOMPARE(QString::fromStdString(t.main.CAM), cam);
         QVERIFY(t.tools.Visible());
     }
 
@@ -293,39 +300,51 @@ private slots:
         QCOMPARE(t.main.CAM, stockCam);
     }
 
-    void typedValuesAreReplacedOnTheNextActivation() {
+    // Figures typed and not used are lost: every way back to the window reloads the build's cam.
+    void theWindowReloadsTheBuildsCam_data() {
+        QTest::addColumn<QString>("cam");
+        QTest::addColumn<int>("way");
+        QTest::addColumn<QStringList>("upper");
+        QTest::addColumn<QStringList>("events");
+        enum { Activated, ShownAgain, Reopened };
+        QTest::newRow("activated after a click into the main window")
+            << QString::fromStdString(stockCam) << int(Activated) << stockUpper << stockEvents;
+        QTest::newRow("shown again while still the active window")
+            << " 224/230   500/500   110/118   114    HR" << int(ShownAgain)
+            << QStringList{"224", "230", "110", "118", " 114", " 4"}
+            << QStringList{" 2", " 42", " 53", "-3"};
+        QTest::newRow("activated with no cam in the build")
+            << "" << int(Activated) << QStringList{"", "", "", "", "", ""}
+            << QStringList{"", "", "", ""};
+        QTest::newRow("reopened after its close box")
+            << " 204/214   448/472   107/117   112    HR" << int(Reopened)
+            << QStringList{"204", "214", "107", "117", " 112", " 5"}
+            << QStringList{"-5", " 29", " 44", "-10"};
+    }
+    void theWindowReloadsTheBuildsCam() {
+        QFETCH(QString, cam);
+        QFETCH(int, way);
         Toolkit t;
         t.tools.txtIntDur->setText("230");
         t.tools.txtIntOpen->setText("5");
-        t.main.Show();  // a click into the main window
-        t.tools.Show();
-        QCOMPARE(t.upperBoxes(), stockUpper);
-        QCOMPARE(t.eventBoxes(), stockEvents);
-
-        t.main.CAM = " 224/230   500/500   110/118   114    HR";
-        t.tools.Hide();
-        t.tools.Show();  // shown again while it is still the active window
-        QCOMPARE(t.upperBoxes(), QStringList({"224", "230", "110", "118", " 114", " 4"}));
-        QCOMPARE(t.eventBoxes(), QStringList({" 2", " 42", " 53", "-3"}));
-    }
-
-    void emptyCamEmptiesTheBoxes() {
-        Toolkit t;
-        t.main.CAM.clear();
-        t.main.Show();
-        t.tools.Show();
-        QCOMPARE(t.upperBoxes(), QStringList({"", "", "", "", "", ""}));
-        QCOMPARE(t.eventBoxes(), QStringList({"", "", "", ""}));
-    }
-
-    void closeBoxUnloadsAndTheNextOpenLoadsAgain() {
-        Toolkit t;
-        t.tools.window()->close();
-        QVERIFY(!t.tools.isLoaded());
-        t.main.CAM = " 204/214   448/472   107/117   112    HR";
-        t.main.Command2_Click();
-        QVERIFY(t.tools.Visible());
-        QCOMPARE(t.upperBoxes(), QStringList({"204", "214", "107", "117", " 112", " 5"}));
+        t.main.CAM = cam.toStdString();
+        switch (way) {
+        case 0:
+            t.main.Show();
+            t.tools.Show();
+            break;
+        case 1:
+            t.tools.Hide();
+            t.tools.Show();
+            break;
+        default:
+            t.tools.window()->close();
+            QVERIFY(!t.tools.isLoaded());
+            t.main.Command2_Click();
+            QVERIFY(t.tools.Visible());
+        }
+        QTEST(t.upperBoxes(), "upper");
+        QTEST(t.eventBoxes(), "events");
     }
 
     // The picture: intake arc (light blue) over the bottom, right and top; exhaust arc (light

@@ -7,7 +7,7 @@
 #include "platform/label.h"
 #include "platform/listbox.h"
 #include "platform/picturebutton.h"
-#include "support/testplatform.h"
+#include "support/programfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,14 +24,8 @@ namespace {
 constexpr std::uint32_t grey = 0xC0C0C0, cyan = 0xFFFF00;
 
 // The classic window shown through a program on test doubles.
-struct ClassicProgram {
-    explicit ClassicProgram(const std::string& folder = PROGRAM_FOLDER)
-        : program(doubles.platform, folder), w(program.f()) {
-        w.Show();
-    }
-    TestPlatform doubles;
-    Program program;
-    forms::f& w;
+struct ClassicProgram : ClassicFixture {
+    using ClassicFixture::ClassicFixture;
 
     // A family button, then the engine type option and the bore/stroke row as the user picks them.
     void chooseEngine(PictureButton* family, int option, int row) {

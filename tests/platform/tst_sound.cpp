@@ -1,5 +1,6 @@
 #include "platform/core/wavfile.h"
 #include "platform/sound.h"
+#include "support/files.h"
 
 #include <alsa/asoundlib.h>
 
@@ -43,11 +44,29 @@ Bytes riff(std::initializer_list<Bytes> chunks) {
 Bytes silence(std::size_t bytes) { return Bytes(bytes, 0); }
 
 QString writeFile(const QTemporaryDir& dir, const char* name, const Bytes& bytes) {
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
-    return path;
+    return writeFile(dir.filePath(name),
+                     QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
 }
+
+// A default sound device that records to a file what reaches it, set up in a fresh home folder.
+struct RecordingDevice {
+    QTemporaryDir home;
+    const QString recording = home.filePath("played.raw");
+
+    RecordingDevice() {
+        writeFile(home.filePath(".asoundrc"),
+                  QString("pcm.!default { type file slave.pcm \"null\" file \"%1\" format \"raw\" }\n")
+                      .arg(recording)
+                      .toUtf8());
+        qputenv("HOME", home.path().toUtf8());
+        snd_config_update_free_global(); // the next open reads the configuration afresh
+    }
+    bool reached() const { return QFile::exists(recording); }
+    Bytes played() const {
+        const QByteArray bytes = fileBytes(recording);
+        return Bytes(bytes.begin(), bytes.end());
+    }
+};
 
 } // namespace
 
@@ -136,16 +155,7 @@ private slots:
         QVERIFY(!readWav("/nonexistent/folder/impwrnch.wav"));
     }
 
-    // Without a sound device these return at once; with one, the wrench plays to its end.
-    void playSoundReturnsForMissingBadAndGoodFiles() {
-        QTemporaryDir dir;
-        AlsaSound sound;
-        sound.PlaySound("/nonexistent/folder/impwrnch.wav");
-        sound.PlaySound(writeFile(dir, "text.wav", {'n', 'o', 't', ' ', 'a', ' ', 's', 'o', 'u', 'n', 'd'}).toStdString());
-        sound.PlaySound(PROGRAM_FOLDER "/impwrnch.wav");
-    }
-
-    // A default device that records to a file shows that every frame reaches the device.
+    // Every frame reaches the device.
     void playsEveryFrameToTheDefaultDevice_data() {
         QTest::addColumn<int>("channels");
         QTest::addColumn<int>("bits");
@@ -155,24 +165,30 @@ private slots:
     void playsEveryFrameToTheDefaultDevice() {
         QFETCH(int, channels);
         QFETCH(int, bits);
-        QTemporaryDir home;
-        const QString recording = home.filePath("played.raw");
-        QFile config(home.filePath(".asoundrc"));
-        QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write(QString("pcm.!default { type file slave.pcm \"null\" file \"%1\" format \"raw\" }\n").arg(recording).toUtf8());
-        config.close();
-        qputenv("HOME", home.path().toUtf8());
-        snd_config_update_free_global(); // the next open reads the configuration afresh
-
+        RecordingDevice device;
         Bytes samples;
         for (int i = 0; i < 4410 * channels * bits / 8; ++i) samples.push_back(std::uint8_t(i * 7));
-        const QString wav = writeFile(home, "tone.wav", riff({fmtChunk(1, channels, 22050, bits), chunk("data", samples)}));
+        const QString wav = writeFile(device.home, "tone.wav", riff({fmtChunk(1, channels, 22050, bits), chunk("data", samples)}));
         AlsaSound().PlaySound(wav.toStdString());
+        QVERIFY(device.reached());
+        QCOMPARE(device.played(), samples);
+    }
 
-        QFile played(recording);
-        QVERIFY(played.open(QIODevice::ReadOnly));
-        const QByteArray bytes = played.readAll();
-        QCOMPARE(Bytes(bytes.begin(), bytes.end()), samples);
+    // A file that is missing or no sound returns without opening the device.
+    void playsNothingOfMissingOrBadFiles_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Bytes>("bytes");
+        QTest::newRow("missing") << "missing.wav" << Bytes{};
+        QTest::newRow("not a sound") << "text.wav" << Bytes{'n', 'o', 't', ' ', 'a', ' ', 's', 'o', 'u', 'n', 'd'};
+        QTest::newRow("no frames") << "empty.wav" << riff({fmtChunk(1, 1, 22050, 16), chunk("data", {})});
+    }
+    void playsNothingOfMissingOrBadFiles() {
+        QFETCH(QString, name);
+        QFETCH(Bytes, bytes);
+        RecordingDevice device;
+        const QString path = bytes.empty() ? device.home.filePath(name) : writeFile(device.home, qPrintable(name), bytes);
+        AlsaSound().PlaySound(path.toStdString());
+        QVERIFY(!device.reached());
     }
 };
 

@@ -46,6 +46,8 @@ struct ClassicBuildRecord {
     std::string JOUR;              // rod journal of the small-block Chevrolet types
     std::string enginetype;        // empty means there is nothing to save
     float GASKET = 0;
+
+    bool operator==(const ClassicBuildRecord&) const = default;
 };
 
 // Empties the engine's figures, makers and parts. The family and type, the stock rocker ratio,

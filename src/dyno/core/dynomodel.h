@@ -10,6 +10,17 @@
 // each point before it asks for the next one. A failure at a later step leaves the points
 // already delivered in the caller's hands. (A run may work out the next step together with
 // the one it delivers; nothing but speed tells them apart.)
+//
+// Speed budget: one run within about twice the maths library's own time for the calls it
+// makes. bench/dynobench.cpp measures both, modelRun against mathsCallsOfARun (measured when
+// this was written: 8.7 µs against 5.5 µs). Two things that look like needless complication
+// keep a run there; run the benchmark before simplifying either:
+// - the rpm steps are worked out two side by side (RealSteps, checkedreal.h), so that the two
+//   steps' pow and atan calls overlap; stepped alone, a run took 9.9 µs, at the budget's edge;
+// - a run clears the vector registers' upper halves on entry (vectorstate.h); left in use by
+//   the window libraries, as they are once the program has drawn a window, they make every
+//   step about ten times slower (calcAndDraw, a whole computation after Qt has started, is
+//   where that shows).
 
 enum class DynoOutcome {
     Refused,   // the short block does not fit under the deck

@@ -42,6 +42,7 @@
 // Every maker is held to the catalogue-wide ranges of the figures and to one plausibility rule:
 // each lift lies between 1.45 and 3.05 thousandths per degree of its own duration.
 #include "common/core/catalogue.h"
+#include "main/core/camspecrow.h"
 
 #include <QTest>
 
@@ -223,15 +224,16 @@ inline std::string camSpecRow(const std::string& shortForm, bool ends39 = false)
     return row;
 }
 
-inline int threeDigits(const std::string& text, std::size_t column)
+// A three-digit figure, or -1.
+inline int threeDigits(const std::string& text)
 {
-    if (text.size() < column + 2)
+    if (text.size() != 3)
         return -1;
     int value = 0;
-    for (std::size_t i = column - 1; i < column + 2; ++i) {
-        if (text[i] < '0' || text[i] > '9')
+    for (char digit : text) {
+        if (digit < '0' || digit > '9')
             return -1;
-        value = value * 10 + (text[i] - '0');
+        value = value * 10 + (digit - '0');
     }
     return value;
 }
@@ -242,12 +244,15 @@ inline CamRow readCamRow(const std::string& text, int arm, int position)
     row.text = text;
     row.arm = arm;
     row.position = position;
-    static const std::size_t columns[] = {2, 6, 12, 16, 22, 26, 32};
+    const ColumnSpan spans[] = {CamSpecRow::intakeDuration,   CamSpecRow::exhaustDuration,
+                                CamSpecRow::intakeLift,       CamSpecRow::exhaustLift,
+                                CamSpecRow::intakeCentreLine, CamSpecRow::exhaustCentreLine,
+                                CamSpecRow::lobeSeparation};
     for (int i = 0; i < 7; ++i)
-        row.figures[i] = threeDigits(text, columns[i]);
-    row.code = text.size() > 38 ? text.substr(38) : std::string();
-    while (!row.code.empty() && row.code.back() == ' ')
-        row.code.pop_back();
+        row.figures[i] = threeDigits(columns(text, spans[i]));
+    for (char c : lastColumns(text, CamSpecRow::lifterCodeLength))
+        if (c != ' ')
+            row.code += c;
     return row;
 }
 

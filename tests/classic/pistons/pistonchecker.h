@@ -1,6 +1,8 @@
 #pragma once
 // The piston catalogue checker: holds every maker's embedded rows to a declarative table of
-// what each arm must be. Each maker's test file (tst_<maker>.cpp) writes one `pistoncheck::Maker`
+// what each arm must be. The rows live in resources/catalogues/pistons/<maker>.txt, an arm a
+// section in chain order; `[arm 9] also 37` lets an arm hold 37-character rows and
+// `[arm 1] = trw arm 1` lists another maker's arm, held once there. Each maker's test file (tst_<maker>.cpp) writes one `pistoncheck::Maker`
 // table and its chain cases, and runs `checkChain` and `checkCatalogue`:
 //
 //   const pistoncheck::Maker je{.maker = PistonMaker::JE, .rows = 411, .noRowInTwoArms = true,
@@ -41,6 +43,11 @@
 // A maker states its total rows and `noRowInTwoArms` where no row text may stand in two arms;
 // its file must hold exactly the arms its table names. Every arm is also held to one rule of
 // sense: at one bore and compression height a larger dome never has a lower ratio.
+//
+// The chain cases go through `chainData({{"name", enginetype, bore, arm}, ...})` in the test's
+// `chain_data()` and `checkChain(maker)` in `chain()`: each engine type at its thresholds and at
+// `below(threshold)`, at 0, at a bore read from a row, and in wrong case, with a trailing blank
+// and empty (arm 0: nothing listed).
 #include <QTest>
 
 // A table names only what its maker states; the fields left out keep their defaults.

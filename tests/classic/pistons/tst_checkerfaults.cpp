@@ -10,7 +10,7 @@ namespace {
 
 const Maker fixture{
     .maker = PistonMaker::OEM,
-    .rows = 6,
+    .rows = 11,
     .noRowInTwoArms = true,
     .arms = {
         {.number = 13, .engineTypes = {moparA}, .rows = 4, .bores = {{3.910f, 3}, {3.940f, 1}},
@@ -18,8 +18,11 @@ const Maker fixture{
          .order = {Key::BoreUp, Key::HeightDown, Key::DomeDown},
          .quoted = {{1, " 3.910     1.790        0cc      9.1:1"}},
          .forms = {{WholeDome, 1}}},
-        {.number = 17, .engineTypes = {moparB, moparRB}, .rows = 2, .bores = {{4.320f, 2}},
-         .height = {1.912f, 1.990f}, .dome = {0.0f, 0.0f}, .ratio = {8.0f, 10.1f}},
+        {.number = 16, .engineTypes = {moparB, moparRB}, .rows = 4, .bores = {{4.250f, 2}, {4.280f, 2}},
+         .height = {1.848f, 1.848f}, .dome = {-4.0f, 0.0f}, .ratio = {8.2f, 8.8f}, .repeatsPerBore = true},
+        {.number = 17, .engineTypes = {moparB, moparRB}, .rows = 3, .bores = {{4.320f, 3}},
+         .height = {1.912f, 1.990f}, .dome = {0.0f, 0.0f}, .ratio = {8.0f, 10.1f},
+         .forms = {{EndsAfterHeight, 1}}},
     },
 };
 
@@ -28,7 +31,11 @@ ArmRows sound()
     return {
         {13, {" 3.910     1.790        0cc      9.1:1", " 3.910     1.744     -5.0cc      8.5:1",
               " 3.910     1.675     -8.0cc      7.8:1", " 3.940     1.744     -2.0cc      8.9:1"}},
-        {17, {" 4.320     1.990      0.0cc     10.1:1", " 4.320     1.912      0.0cc      8.0:1"}},
+        {16, {" 4.250     1.848      0.0cc      8.7:1", " 4.250     1.848     -4.0cc      8.2:1",
+              " 4.280     1.848      0.0cc      8.8:1", " 4.280     1.848     -4.0cc      8.3:1"}},
+        // The short row counts in the heights only.
+        {17, {" 4.320     1.990      0.0cc     10.1:1", " 4.320     1.950                      ",
+              " 4.320     1.912      0.0cc      8.0:1"}},
     };
 }
 
@@ -53,7 +60,7 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::newRow("one row too many") << Break([](ArmRows& r) {
             r[17].push_back(" 4.320     1.950      0.0cc      9.0:1");
-        }) << "3 rows, not 2";
+        }) << "4 rows, not 3";
         QTest::newRow("a bound not attained") << Break([](ArmRows& r) {
             r[17][0] = " 4.320     1.990      0.0cc     10.0:1";
         }) << "ratio bounds";
@@ -73,7 +80,12 @@ private slots:
         QTest::newRow("a row outside its arm's band") << Break([](ArmRows& r) {
             r[13][3] = " 4.000     1.744     -2.0cc      8.9:1";
         }) << "to another arm";
-        QTest::newRow("a row in two arms") << Break([](ArmRows& r) { r[17][1] = r[13][3]; }) << "stands in arms";
+        QTest::newRow("a row in two arms") << Break([](ArmRows& r) { r[17][2] = r[13][3]; }) << "stands in arms";
+        QTest::newRow("a bore that does not repeat the others") << Break([](ArmRows& r) {
+            r[16][3] = " 4.280     1.848     -3.0cc      8.3:1";
+        }) << "does not repeat the heights and domes";
+        QTest::newRow("a short row cut to 37 characters") << Break([](ArmRows& r) { r[17][1].pop_back(); })
+                                                          << "breaks the row layout";
     }
     void brokenRowsRefused()
     {
