@@ -293,6 +293,36 @@ public:
     void OptpistBRC_Click();
     void OptpistSRP_Click();
 
+    // The maker options of the carburettor, head, manifold and rod catalogues, each filling its
+    // frame's list with its maker's rows for the engine (smallcatalogues.cpp). `optCrbOEM` has
+    // no handler: it never fills the list.
+    void optCrbCarter_Click();
+    void optCrbEdel_Click();
+    void optCrbHolley_Click();
+    void optCrbRoch_Click();
+    void optHeadOEM_Click();
+    void optHeadAFR_Click();
+    void optHeadBrodix_Click();
+    void optHeadEdel_Click();
+    void optHeadTwist_Click();
+    void optHeadWorld_Click();
+    void optManOEM_Click();
+    void optManEdel_Click();
+    void optManHolley_Click();
+    void optManOffen_Click();
+    void optManWei_Click();
+    void optRodOEM_Click();
+    void optRodCA_Click();
+    void optRodCallies_Click();
+    void optRodCarri_Click();
+    void optRodCrower_Click();
+    void optRodFerrea_Click();
+    void optRodLunati_Click();
+    void optRodManley_Click();
+    void optRodMerch_Click();
+    void optRodOliver_Click();
+    void optRodProbe_Click();
+
     // Help, instructions and balloons (classichelp.cpp).
     void mnuHelp_Click();
     void btnHelpOK_Click();

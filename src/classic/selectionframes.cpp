@@ -118,17 +118,17 @@ void f::createPistonsFrame(QWidget& window) {
 void f::createRodsFrame(QWidget& window) {
     frmRods = selectionFrame(window, "Rods");
     QWidget& frame = *frmRods;
-    optRodOEM = makerOption(frame, "OEM", 0, 0);
-    optRodCallies = makerOption(frame, "Callies", 0, 1);
-    optRodCarri = makerOption(frame, "Carrillo", 0, 2);
-    optRodCA = makerOption(frame, "Childs  Albert", 0, 3);
-    optRodCrower = makerOption(frame, "Crower", 0, 4);
-    optRodFerrea = makerOption(frame, "Ferrea", 0, 5);
-    optRodLunati = makerOption(frame, "Lunati", 1, 0);
-    optRodManley = makerOption(frame, "Manley", 1, 1);
-    optRodMerch = makerOption(frame, "Merchart", 1, 2);
-    optRodOliver = makerOption(frame, "Oliver", 1, 3);
-    optRodProbe = makerOption(frame, "Probe", 1, 4);
+    optRodOEM = makerOption(frame, "OEM", 0, 0, [this] { optRodOEM_Click(); });
+    optRodCallies = makerOption(frame, "Callies", 0, 1, [this] { optRodCallies_Click(); });
+    optRodCarri = makerOption(frame, "Carrillo", 0, 2, [this] { optRodCarri_Click(); });
+    optRodCA = makerOption(frame, "Childs  Albert", 0, 3, [this] { optRodCA_Click(); });
+    optRodCrower = makerOption(frame, "Crower", 0, 4, [this] { optRodCrower_Click(); });
+    optRodFerrea = makerOption(frame, "Ferrea", 0, 5, [this] { optRodFerrea_Click(); });
+    optRodLunati = makerOption(frame, "Lunati", 1, 0, [this] { optRodLunati_Click(); });
+    optRodManley = makerOption(frame, "Manley", 1, 1, [this] { optRodManley_Click(); });
+    optRodMerch = makerOption(frame, "Merchart", 1, 2, [this] { optRodMerch_Click(); });
+    optRodOliver = makerOption(frame, "Oliver", 1, 3, [this] { optRodOliver_Click(); });
+    optRodProbe = makerOption(frame, "Probe", 1, 4, [this] { optRodProbe_Click(); });
     lstRod = kit::listBox(frame, {240, 2100, 3000, 3420});
     btnRodOK = kit::button(frame, "OK", okPlace);
     btnRodCancel = kit::button(frame, "Cancel", cancelPlace);
@@ -138,12 +138,12 @@ void f::createRodsFrame(QWidget& window) {
 void f::createHeadsFrame(QWidget& window) {
     frmHeads = selectionFrame(window, "Heads");
     QWidget& frame = *frmHeads;
-    optHeadOEM = makerOption(frame, "OEM", 0, 0);
-    optHeadAFR = makerOption(frame, "Air Flow Res", 0, 1);
-    optHeadBrodix = makerOption(frame, "Brodix", 0, 2);
-    optHeadEdel = makerOption(frame, "Edelbrock", 1, 0);
-    optHeadTwist = makerOption(frame, "Trick Flow Spl .", 1, 1);
-    optHeadWorld = makerOption(frame, "World", 1, 2);
+    optHeadOEM = makerOption(frame, "OEM", 0, 0, [this] { optHeadOEM_Click(); });
+    optHeadAFR = makerOption(frame, "Air Flow Res", 0, 1, [this] { optHeadAFR_Click(); });
+    optHeadBrodix = makerOption(frame, "Brodix", 0, 2, [this] { optHeadBrodix_Click(); });
+    optHeadEdel = makerOption(frame, "Edelbrock", 1, 0, [this] { optHeadEdel_Click(); });
+    optHeadTwist = makerOption(frame, "Trick Flow Spl .", 1, 1, [this] { optHeadTwist_Click(); });
+    optHeadWorld = makerOption(frame, "World", 1, 2, [this] { optHeadWorld_Click(); });
     // Two lines: chamber and valves above volume and valve.
     lblHead1 = kit::label(frame,
                           " Chamber      Intake      Exhaust       Volume       Valve        Valve",
@@ -157,11 +157,11 @@ void f::createHeadsFrame(QWidget& window) {
 void f::createManifoldsFrame(QWidget& window) {
     frmMan = selectionFrame(window, "Manifolds");
     QWidget& frame = *frmMan;
-    optManOEM = makerOption(frame, "OEM", 0, 0);
-    optManEdel = makerOption(frame, "Edelbrock", 0, 1);
-    optManHolley = makerOption(frame, "Holley", 0, 2);
-    optManOffen = makerOption(frame, "Offenhauser", 1, 0);
-    optManWei = makerOption(frame, "Weiand", 1, 1);
+    optManOEM = makerOption(frame, "OEM", 0, 0, [this] { optManOEM_Click(); });
+    optManEdel = makerOption(frame, "Edelbrock", 0, 1, [this] { optManEdel_Click(); });
+    optManHolley = makerOption(frame, "Holley", 0, 2, [this] { optManHolley_Click(); });
+    optManOffen = makerOption(frame, "Offenhauser", 1, 0, [this] { optManOffen_Click(); });
+    optManWei = makerOption(frame, "Weiand", 1, 1, [this] { optManWei_Click(); });
     // The longest rows reach 112 characters; the whole row shows in Arial 8.25 point.
     lstMan = kit::listBox(frame, {240, 1320, 9120, 4200});
     QFont arial = designFont();
@@ -175,10 +175,10 @@ void f::createManifoldsFrame(QWidget& window) {
 void f::createCarbsFrame(QWidget& window) {
     frmCarb = selectionFrame(window, "Carburetors");
     QWidget& frame = *frmCarb;
-    optCrbCarter = makerOption(frame, "Carter", 0, 0);
-    optCrbEdel = makerOption(frame, "Edelbrock", 0, 1);
-    optCrbHolley = makerOption(frame, "Holley", 1, 0);
-    optCrbRoch = makerOption(frame, "Rochester", 1, 1);
+    optCrbCarter = makerOption(frame, "Carter", 0, 0, [this] { optCrbCarter_Click(); });
+    optCrbEdel = makerOption(frame, "Edelbrock", 0, 1, [this] { optCrbEdel_Click(); });
+    optCrbHolley = makerOption(frame, "Holley", 1, 0, [this] { optCrbHolley_Click(); });
+    optCrbRoch = makerOption(frame, "Rochester", 1, 1, [this] { optCrbRoch_Click(); });
     // Never shown and never offered: it fills no list.
     optCrbOEM = makerOption(frame, "OEM", 0, 2);
     optCrbOEM->setVisible(false);

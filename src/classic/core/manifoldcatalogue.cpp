@@ -1,10 +1,10 @@
 #include "classic/core/manifoldcatalogue.h"
 
 #include "classic/core/armchain.h"
+#include "classic/core/enginetypes.h"
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 
 namespace {
 
@@ -41,11 +41,8 @@ constexpr std::array<ManifoldMakerChain, 5> makers{{
 
 bool isEngineType(std::string_view text)
 {
-    static constexpr std::string_view list[] = {
-        "SB Chevy - small journal", "SB Chevy - big journal", "BB Chevy - cast iron", "BB Chevy - Aluminum",
-        "Ford 289-302", "Ford 351W", "Ford 351-400", "Ford FE block", "Ford 429-460",
-        "Mopar A block", "Mopar B block", "Mopar RB Block"};
-    return std::find(std::begin(list), std::end(list), text) != std::end(list);
+    const auto types = engineTypes();
+    return std::any_of(types.begin(), types.end(), [&](const EngineType& type) { return type.name == text; });
 }
 
 // The stock row file holds one row a step, in step order. The first and the last step name the

@@ -303,6 +303,47 @@ inline std::vector<Given> givenRun(int first, std::initializer_list<const char*>
     return given;
 }
 
+// ---- Groupings for a maker's own checks --------------------------------------------------
+
+// Rows of one arm that agree in all but the centrelines and separation (the same grind ground
+// at several separations): two or more rows a family, each family's places in list order.
+inline std::vector<std::vector<Place>> separationFamilies(const ParsedArms& arms)
+{
+    std::vector<std::vector<Place>> families;
+    for (const auto& [arm, rows] : arms) {
+        std::map<std::string, std::vector<Place>> grinds;
+        for (const CamRow& row : rows)
+            grinds[row.text.substr(0, 18) + row.code].push_back({arm, row.position});
+        for (const auto& [grind, places] : grinds)
+            if (places.size() > 1)
+                families.push_back(places);
+    }
+    return families;
+}
+
+// A row of a group equal in both durations to the row before it, and how its intake lift
+// compares with that row's: 1 higher, 0 equal, -1 lower.
+struct NeighbourPair {
+    Place second;
+    int intakeLift = 0;
+};
+
+inline std::vector<NeighbourPair> equalDurationNeighbours(const ParsedArms& arms)
+{
+    std::vector<NeighbourPair> pairs;
+    for (const auto& [arm, rows] : arms)
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            const CamRow& before = rows[i - 1];
+            const CamRow& row = rows[i];
+            if (row.code != before.code || row[Figure::IntakeDuration] != before[Figure::IntakeDuration] ||
+                row[Figure::ExhaustDuration] != before[Figure::ExhaustDuration])
+                continue;
+            const int difference = row[Figure::IntakeLift] - before[Figure::IntakeLift];
+            pairs.push_back({{arm, row.position}, (difference > 0) - (difference < 0)});
+        }
+    return pairs;
+}
+
 // ---- The checks --------------------------------------------------------------------------
 
 namespace detail {

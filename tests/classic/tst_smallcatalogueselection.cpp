@@ -1,6 +1,7 @@
 // Which rows each maker lists for an engine type (with the bore or the carburettor's barrels
 // where they matter).
 #include "classic/core/carburettorcatalogue.h"
+#include "classic/core/enginetypes.h"
 #include "classic/core/headcatalogue.h"
 #include "classic/core/manifoldcatalogue.h"
 #include "classic/core/rodcatalogue.h"
@@ -12,11 +13,6 @@
 #include <set>
 
 namespace {
-
-const std::vector<std::string_view> allEngineTypes{
-    "SB Chevy - small journal", "SB Chevy - big journal", "BB Chevy - cast iron", "BB Chevy - Aluminum",
-    "Ford 289-302", "Ford 351W", "Ford 351-400", "Ford FE block", "Ford 429-460",
-    "Mopar A block", "Mopar B block", "Mopar RB Block"};
 
 QStringList texts(auto rows)
 {
@@ -156,8 +152,9 @@ private slots:
         QFETCH(int, maker);
         QFETCH(QString, file);
         std::set<int> reached;
-        for (std::string_view type : allEngineTypes)
+        for (const EngineType& engineType : engineTypes())
             for (float bore : {4.0f, 4.13f}) {
+                const std::string_view type = engineType.name;
                 const int arm = catalogue == "heads" ? headArm(HeadMaker(maker), type, bore)
                               : catalogue == "manifolds" ? manifoldArm(ManifoldMaker(maker), type)
                                                          : rodArm(RodMaker(maker), type);
@@ -178,4 +175,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(ArmSelectionTest)
-#include "tst_armSelection.moc"
+#include "tst_smallcatalogueselection.moc"

@@ -7,6 +7,7 @@
 #include "common/core/catalogue.h"
 #include "common/core/fixedcolumns.h"
 #include "common/core/numbertext.h"
+#include "main/core/headspecrow.h"
 #include "platform/qtext.h"
 
 #include <QRegularExpression>
@@ -143,18 +144,18 @@ private slots:
                 ++wholeNumberRows;
                 QCOMPARE(std::string(file.maker) + " " + std::to_string(arm), std::string("oem 9"));
             }
-            QCOMPARE(lenientValue(columns(row, 1, 6)), lenientValue(volume));
-            const std::string intake = columns(row, 18, 21), exhaust = columns(row, 31, 34);
+            QCOMPARE(lenientValue(columns(row, HeadSpecRow::chamber)), lenientValue(volume));
+            const std::string intake = columns(row, HeadSpecRow::intakeValve), exhaust = columns(row, HeadSpecRow::exhaustValve);
             QVERIFY(matches("\\d\\.\\d\\d", intake) && matches("\\d\\.\\d\\d", exhaust));
             const std::string note = trimmed(columns(row, 36, 46));
             static const std::set<std::string> notes{"", "#190", "#191", "ST", "pro ST", "-8", "-10", "TP", "CJ"};
             QVERIFY(notes.count(note));
-            QVERIFY(matches(" \\.\\d{3}", lastColumns(row, 5)));
+            QVERIFY(matches(" \\.\\d{3}", lastColumns(row, HeadSpecRow::flowLength)));
             const std::string chamber = wholeNumber ? (std::string(4 - volume.size(), ' ') + volume + " cc" + std::string(10, ' '))
                                                     : (std::string(6 - volume.size(), ' ') + volume + " cc" + std::string(8, ' '));
             std::string notePadded = note;
             notePadded.resize(11, ' ');
-            QCOMPARE(row, chamber + intake + std::string(9, ' ') + exhaust + " " + notePadded + lastColumns(row, 5));
+            QCOMPARE(row, chamber + intake + std::string(9, ' ') + exhaust + " " + notePadded + lastColumns(row, HeadSpecRow::flowLength));
         });
         QCOMPARE(rows, 93);
         QCOMPARE(wholeNumberRows, 6);
@@ -252,4 +253,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(CatalogueRowsTest)
-#include "tst_catalogueRows.moc"
+#include "tst_smallcataloguerows.moc"
