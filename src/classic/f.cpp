@@ -99,19 +99,18 @@ void f::createMainFrames(QWidget& window) {
     btnFord = partButton(*frmEngine, "btnFord", "Ford", 1650, [this] { btnFord_Click(); });
     btnMopar = partButton(*frmEngine, "btnMopar", "Mopar", 3195, [this] { btnMopar_Click(); });
 
-    // The machine shop's and the catalogues' openers come with their own windows and frames.
     frmMach = kit::frame(window, "Machine Shop", {4980, 120, 4740, 1920});
     btnCustom = partButton(*frmMach, "btnCustom", "Customize", 105, [this] { btnCustom_Click(); });
     btnCamTime = partButton(*frmMach, "btnCamTime", "Cam Timing", 1650, [this] { btnCamTime_Click(); });
-    btnCustInt = partButton(*frmMach, "btnCustInt", "Intake", 3195, {});
+    btnCustInt = partButton(*frmMach, "btnCustInt", "Intake", 3195, [this] { btnCustInt_Click(); });
 
     frmParts = kit::frame(window, "Parts Catalogs", {120, 2160, 9600, 1920});
-    btnCarbs = partButton(*frmParts, "btnCarbs", "Carbs", 137, {});
-    btnCams = partButton(*frmParts, "btnCams", "Cams", 1714, {});
-    btnPistons = partButton(*frmParts, "btnPistons", "Pistons", 3291, {});
-    btnMan = partButton(*frmParts, "btnMan", "Manifolds", 4868, {});
-    btnRods = partButton(*frmParts, "btnRods", "Rods", 6445, {});
-    btnHeads = partButton(*frmParts, "btnHeads", "Heads", 8022, {});
+    btnCarbs = partButton(*frmParts, "btnCarbs", "Carbs", 137, [this] { btnCarbs_Click(); });
+    btnCams = partButton(*frmParts, "btnCams", "Cams", 1714, [this] { btnCams_Click(); });
+    btnPistons = partButton(*frmParts, "btnPistons", "Pistons", 3291, [this] { btnPistons_Click(); });
+    btnMan = partButton(*frmParts, "btnMan", "Manifolds", 4868, [this] { btnMan_Click(); });
+    btnRods = partButton(*frmParts, "btnRods", "Rods", 6445, [this] { btnRods_Click(); });
+    btnHeads = partButton(*frmParts, "btnHeads", "Heads", 8022, [this] { btnHeads_Click(); });
 
     frmDyno = kit::frame(window, "Dyno Room", {120, 4200, 1920, 1920});
     btnAnalGraph = partButton(*frmDyno, "btnAnalGraph", "Graph", 240, [this] { btnAnalGraph_Click(); });

@@ -325,6 +325,29 @@ public:
     void optRodOliver_Click();
     void optRodProbe_Click();
 
+    // The selection frames' openers, OK and Cancel (catalogueframes.cpp, catalogueoks.cpp).
+    void btnCams_Click();
+    void btnPistons_Click();
+    void btnRods_Click();
+    void btnHeads_Click();
+    void btnMan_Click();
+    void btnCarbs_Click();
+    void btnCustInt_Click();
+    void btnCamOK_Click();
+    void btnPistOK_Click();
+    void btnRodOK_Click();
+    void btnHeadsOK_Click();
+    void btnManOK_Click();
+    void btnCrbOK_Click();
+    void btnIntOK_Click();
+    void btnCamCancel_Click();
+    void btnPistCancel_Click();
+    void btnRodCancel_Click();
+    void btnHeadCancel_Click();
+    void btnManCancel_Click();
+    void btnCarbCancel_Click();
+    void lstCrb_Click();
+
     // Help, instructions and balloons (classichelp.cpp).
     void mnuHelp_Click();
     void btnHelpOK_Click();
@@ -376,6 +399,14 @@ private:
     enum class Look { Waiting, Ready };
     void showLook(PictureButton* button, Look look);
     void showPicture(PictureButton* button, const char* file);
+
+    // Opening and closing the selection frames.
+    bool engineChosenForCatalogue();
+    void showSelectionFrame(QGroupBox* frame);
+    void closeSelectionFrame(QGroupBox* frame);
+    bool rowChosen(const ListBox& list, QGroupBox* frame, const char* notSelected);
+    void storeCheckedMaker(const QGroupBox& frame, std::string& maker);
+    void warnOfClosedChambers();
 
     void listCams(CamMaker maker);
     void listPistons(PistonMaker maker);

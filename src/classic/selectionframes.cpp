@@ -76,8 +76,8 @@ void f::createCamsFrame(QWidget& window) {
                          "Int/Exh        Int/Exh      Int/Exh    Sep   Type",
                          {240, 2310, 4200, 480});
     lstCam = kit::listBox(frame, {240, 2820, 4200, 2700});
-    btnCamOK = kit::button(frame, "OK", okPlace);
-    btnCamCancel = kit::button(frame, "Cancel", cancelPlace);
+    btnCamOK = kit::button(frame, "OK", okPlace, [this] { btnCamOK_Click(); });
+    btnCamCancel = kit::button(frame, "Cancel", cancelPlace, [this] { btnCamCancel_Click(); });
     // Only the OEM rows are on offer until the frame's opener says otherwise.
     for (QRadioButton* maker : {optCamCamM, optCamCamT, optCamComp, optCamCrane, optCamCrower,
                                 optCamEdle, optCamIsky, optCamLunati, optCamSchn, optCamSSI,
@@ -106,8 +106,8 @@ void f::createPistonsFrame(QWidget& window) {
     optPistWiseco = makerOption(frame, "Wiseco", 1, 6, [this] { optPistWiseco_Click(); });
     lblPistons = kit::label(frame, " Bore        C.H.        Dome     Typ. C.R.", {240, 2580, 4200, 255});
     lstPistons = kit::listBox(frame, {240, 2850, 4200, 2670});
-    btnPistOK = kit::button(frame, "OK", okPlace);
-    btnPistCancel = kit::button(frame, "Cancel", cancelPlace);
+    btnPistOK = kit::button(frame, "OK", okPlace, [this] { btnPistOK_Click(); });
+    btnPistCancel = kit::button(frame, "Cancel", cancelPlace, [this] { btnPistCancel_Click(); });
     for (QRadioButton* maker : {optPistArias, optPistCA, optPistDia, optPistJE, optPistLunati,
                                 optPistManley, optPistRoss, optPistSilvo, optPistSpeed,
                                 optPistTRW, optPistWiseco})
@@ -130,8 +130,8 @@ void f::createRodsFrame(QWidget& window) {
     optRodOliver = makerOption(frame, "Oliver", 1, 3, [this] { optRodOliver_Click(); });
     optRodProbe = makerOption(frame, "Probe", 1, 4, [this] { optRodProbe_Click(); });
     lstRod = kit::listBox(frame, {240, 2100, 3000, 3420});
-    btnRodOK = kit::button(frame, "OK", okPlace);
-    btnRodCancel = kit::button(frame, "Cancel", cancelPlace);
+    btnRodOK = kit::button(frame, "OK", okPlace, [this] { btnRodOK_Click(); });
+    btnRodCancel = kit::button(frame, "Cancel", cancelPlace, [this] { btnRodCancel_Click(); });
     optRodOEM->setChecked(true);
 }
 
@@ -149,8 +149,8 @@ void f::createHeadsFrame(QWidget& window) {
                           " Chamber      Intake      Exhaust       Volume       Valve        Valve",
                           {240, 1320, 2880, 480});
     lstHead = kit::listBox(frame, {240, 1830, 4200, 3690});
-    btnHeadsOK = kit::button(frame, "OK", okPlace);
-    btnHeadCancel = kit::button(frame, "Cancel", cancelPlace);
+    btnHeadsOK = kit::button(frame, "OK", okPlace, [this] { btnHeadsOK_Click(); });
+    btnHeadCancel = kit::button(frame, "Cancel", cancelPlace, [this] { btnHeadCancel_Click(); });
     optHeadOEM->setChecked(true);
 }
 
@@ -167,8 +167,8 @@ void f::createManifoldsFrame(QWidget& window) {
     QFont arial = designFont();
     arial.setPointSizeF(8.25);
     lstMan->setFont(arial);
-    btnManOK = kit::button(frame, "OK", okPlace);
-    btnManCancel = kit::button(frame, "Cancel", cancelPlace);
+    btnManOK = kit::button(frame, "OK", okPlace, [this] { btnManOK_Click(); });
+    btnManCancel = kit::button(frame, "Cancel", cancelPlace, [this] { btnManCancel_Click(); });
     optManOEM->setChecked(true);
 }
 
@@ -184,8 +184,9 @@ void f::createCarbsFrame(QWidget& window) {
     optCrbOEM->setVisible(false);
     optCrbOEM->setEnabled(false);
     lstCrb = kit::listBox(frame, {240, 1320, 4200, 4200});
-    btnCrbOK = kit::button(frame, "OK", okPlace);
-    btnCarbCancel = kit::button(frame, "Cancel", cancelPlace);
+    QObject::connect(lstCrb, &ListBox::Click, [this] { lstCrb_Click(); });
+    btnCrbOK = kit::button(frame, "OK", okPlace, [this] { btnCrbOK_Click(); });
+    btnCarbCancel = kit::button(frame, "Cancel", cancelPlace, [this] { btnCarbCancel_Click(); });
     optCrbCarter->setChecked(true);
 }
 
@@ -198,7 +199,7 @@ void f::createPortsFrame(QWidget& window) {
     optPortProf = kit::option(frame, "Professional Flow Work", {360, 1200, 4200, 285},
                               [this] { optPortProf_Click(); });
     optPortStock->setChecked(true);
-    btnIntOK = kit::button(frame, "OK", {360, 1800, 1080, 390});
+    btnIntOK = kit::button(frame, "OK", {360, 1800, 1080, 390}, [this] { btnIntOK_Click(); });
 }
 
 void f::createHelpFrame(QWidget& window) {

@@ -1,4 +1,7 @@
 #include "classic/cams/camchecker.h"
+#include "classic/f.h"
+#include "platform/listbox.h"
+#include "support/programfixture.h"
 
 using namespace camcheck;
 
@@ -141,7 +144,20 @@ class UltradyneTest : public QObject {
     Q_OBJECT
 private slots:
     void rowsKeepTheirTable() { verifyCamMaker(ultradyne); }
+
+    // The small-block roller rows reach the list as they stand, 39 characters, between rows of 40.
+    void rollerRowsListedUnpadded()
+    {
+        ClassicFixture c;
+        c.w.enginetype = "SB Chevy - small journal";
+        c.w.optCamUltra_Click();
+        QCOMPARE(c.w.lstCam->ListCount(), 106);
+        QCOMPARE(c.w.lstCam->List(44), std::string(" 242/254   556/556   112/112   112    R"));
+        QCOMPARE(c.w.lstCam->List(79).size(), std::size_t(39));
+        QCOMPARE(c.w.lstCam->List(43).size(), std::size_t(40));
+        QCOMPARE(c.w.lstCam->List(80).size(), std::size_t(40));
+    }
 };
 
-QTEST_APPLESS_MAIN(UltradyneTest)
+QTEST_MAIN(UltradyneTest)
 #include "tst_ultradyne.moc"
