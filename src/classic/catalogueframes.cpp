@@ -70,12 +70,15 @@ void f::btnPistons_Click() {
     if (!engineChosenForCatalogue()) return;
     using Piston = PistonMaker;
     const PistonOffer offer = pistonOffer(enginetype, BORE);
+    const auto offered = [&](Piston maker) {
+        return std::ranges::find(offer.aftermarket, maker) != offer.aftermarket.end();
+    };
     offerMakers<Piston>({{optPistArias, Piston::Arias}, {OptpistBRC, Piston::BRC}, {optPistCA, Piston::ChildsAndAlbert},
                          {optPistDia, Piston::Diamond}, {optPistJE, Piston::JE}, {optPistLunati, Piston::Lunati},
                          {optPistManley, Piston::Manley}, {OptpistProbe, Piston::Probe}, {optPistRoss, Piston::Ross},
                          {optPistSilvo, Piston::SilvOLite}, {optPistSpeed, Piston::SpeedPro}, {OptpistSRP, Piston::SRP},
                          {optPistTRW, Piston::TRW}, {optPistWiseco, Piston::Wiseco}},
-                        [&](Piston maker) { return std::ranges::find(offer.aftermarket, maker) != offer.aftermarket.end(); });
+                        offered);
     optPistOEM->setEnabled(offer.oemEnabled);
     // The bands without stock pistons open on JE or TRW.
     if (offer.defaultMaker == Piston::JE) {
