@@ -10,6 +10,7 @@
 #include "platform/label.h"
 #include "platform/picturebutton.h"
 #include "platform/qtext.h"
+#include "platform/windowplacement.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -147,7 +148,7 @@ void ms1::createLines(QWidget& frame) {
     Line5 = kit::line(frame, 960, 120, 960, 6480);
 }
 
-void ms1::Form_Load() { window()->move(0, 0); }
+void ms1::Form_Load() { placeAt(*window(), program.mainForm().window(), 0, 0); }
 
 // Closed while a noted box holds the focus, the window leaves no note behind on the main window.
 void ms1::Form_Unload(bool&) { hideNote(); }

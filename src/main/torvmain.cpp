@@ -31,6 +31,7 @@ namespace {
 constexpr QSize partPicture(96, 72);
 constexpr int captionWidth = 124;
 constexpr int titleBarRoom = 40;
+constexpr int borderRoom = 10;  // the window frame's sides
 
 QPushButton* button(QWidget* parent, const char* caption) {
     return new QPushButton(QString::fromUtf8(caption), parent);
@@ -45,11 +46,14 @@ Label* wrappedLabel(QWidget* parent, const std::string& caption) {
 
 void Torvmain::createControls(QWidget& window) {
     window.setWindowTitle("Torvane Engine Builder     ver. 1.2.01");
-    // On a 1024x768 desktop the panel and the title bar leave less than 740 pixels.
-    int height = 740;
-    if (const QScreen* screen = window.screen())
+    // On a 1024x768 desktop the panel and the title bar leave less than 740 pixels, and the
+    // frame's sides less than 1024.
+    int width = 1024, height = 740;
+    if (const QScreen* screen = window.screen()) {
+        width = std::min(width, screen->availableGeometry().width() - borderRoom);
         height = std::min(height, screen->availableGeometry().height() - titleBarRoom);
-    window.resize(1024, height);
+    }
+    window.resize(width, height);
 
     auto* layout = new QVBoxLayout(&window);
     createMenus(window);

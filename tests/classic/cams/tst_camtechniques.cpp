@@ -7,12 +7,11 @@ namespace {
 // Rows that differ only in centrelines and separation stand in ascending separation.
 void sameGrindRisesInSeparation(const ParsedArms& arms, Faults& faults)
 {
-    for (const auto& [arm, rows] : arms)
-        for (std::size_t i = 1; i < rows.size(); ++i) {
-            const CamRow& before = rows[i - 1];
-            const CamRow& row = rows[i];
-            const bool sameGrind = row.code == before.code && row.text.substr(0, 19) == before.text.substr(0, 19);
-            if (sameGrind && row[Figure::Separation] <= before[Figure::Separation])
+    for (const std::vector<Place>& family : separationFamilies(arms))
+        for (std::size_t i = 1; i < family.size(); ++i) {
+            const CamRow& before = arms.at(family[i - 1].arm)[family[i - 1].position - 1];
+            const CamRow& row = arms.at(family[i].arm)[family[i].position - 1];
+            if (row[Figure::Separation] <= before[Figure::Separation])
                 faults.push_back(placeName(row) + " does not rise in separation over the same grind before it");
         }
 }

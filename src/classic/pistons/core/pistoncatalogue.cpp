@@ -30,7 +30,7 @@ constexpr MakerEntry makers[] = {
     {"brc", brcPistonArm},
     {"srp", srpPistonArm},
 };
-static_assert(std::size(makers) == allPistonMakers.size());
+static_assert(std::size(makers) == int(PistonMaker::SRP) + 1);
 
 const MakerEntry& entry(PistonMaker maker)
 {

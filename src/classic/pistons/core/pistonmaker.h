@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <string_view>
 
 // The fifteen piston makers, in the Pistons frame's control order.
@@ -19,13 +18,6 @@ enum class PistonMaker {
     Probe,
     BRC,
     SRP,
-};
-
-inline constexpr std::array<PistonMaker, 15> allPistonMakers{
-    PistonMaker::OEM,     PistonMaker::Arias,     PistonMaker::ChildsAndAlbert, PistonMaker::Diamond,
-    PistonMaker::JE,      PistonMaker::Lunati,    PistonMaker::Manley,          PistonMaker::Ross,
-    PistonMaker::SilvOLite, PistonMaker::SpeedPro, PistonMaker::TRW,            PistonMaker::Wiseco,
-    PistonMaker::Probe,   PistonMaker::BRC,       PistonMaker::SRP,
 };
 
 // The maker's row file under resources/catalogues/pistons/, without ".txt".
