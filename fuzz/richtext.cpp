@@ -8,6 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 
+// Fontconfig keeps its caches until the process ends: no leak of the reader's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication application(*argc, *argv);

@@ -22,6 +22,8 @@ namespace forms {
 
 namespace {
 
+constexpr int frameInset = 90, frameWidth = 5400 - 2 * frameInset, lineInset = 30;
+
 std::string textOf(const ArmedTextBox* box) { return ss(box->text()); }
 
 // A box's figure as a build-record field stores it.
@@ -31,7 +33,8 @@ float figureOf(const ArmedTextBox* box) { return singleFigure(lenientValue(textO
 
 void ms1::createControls(QWidget& window) {
     kit::designWindow(window, "Machine Shop", 5400, 6300, kit::Sizing::Free);
-    frmCustom = kit::frame(window, "Customize Parts", {0, 0, 5415, 6255});
+    // The frame stands clear of the window's edges, and its caption clear of the lines.
+    frmCustom = kit::frame(window, "Customize Parts", {frameInset, 0, frameWidth, 6255});
     QWidget& frame = *frmCustom;
 
     struct Caption {
@@ -43,11 +46,11 @@ void ms1::createControls(QWidget& window) {
     const Caption captions[] = {
         {lblcusthead, "Heads:", 120, 360, 615, 255, true},
         {lblCustCham, "Chamber Volume:", 1080, 240, 735, 375, false},
-        {lblCustHInt, "Intake Valve Diameter:", 1920, 240, 975, 375, false},
-        {lblCustHExh, "Exhaust Valve Diameter:", 3000, 240, 1095, 375, false},
-        {txtcc, " cc", 1560, 840, 255, 255, false},
-        {lblIn, " In.", 2400, 840, 255, 255, false},
-        {lblIn2, " In.", 3480, 840, 255, 255, false},
+        {lblCustHInt, "Intake Valve Diameter:", 2160, 240, 975, 375, false},
+        {lblCustHExh, "Exhaust Valve Diameter:", 3240, 240, 1095, 375, false},
+        {txtcc, " cc", 1830, 840, 255, 255, false},
+        {lblIn, " In.", 2640, 840, 255, 255, false},
+        {lblIn2, " In.", 3720, 840, 255, 255, false},
         {lblCustStroke, "Stroke", 120, 1200, 735, 255, true},
         {lblCustStroke2, "Stroke =", 1080, 1200, 735, 255, false},
         {lblStroke3, " In.", 2520, 1320, 255, 255, false},
@@ -90,9 +93,10 @@ void ms1::createBoxes(QWidget& frame) {
     };
     // In focus order; the noted boxes hide the note before the box takes its colours back.
     const Box boxes[] = {
-        {txtCustHvol, 1080, 720, 495, &ms1::txtCustHvol_Change, nullptr, nullptr},
-        {txtCustHInt, 1920, 720, 495, &ms1::txtCustHInt_Change, nullptr, nullptr},
-        {txtCustHExh, 3000, 720, 495, &ms1::txtCustHExh_Change, nullptr, nullptr},
+        // The chamber box holds " 64.0 cc": the head columns stand further right for it.
+        {txtCustHvol, 1080, 720, 750, &ms1::txtCustHvol_Change, nullptr, nullptr},
+        {txtCustHInt, 2160, 720, 495, &ms1::txtCustHInt_Change, nullptr, nullptr},
+        {txtCustHExh, 3240, 720, 495, &ms1::txtCustHExh_Change, nullptr, nullptr},
         {txtCustStroke, 1800, 1200, 735, nullptr, nullptr, nullptr},
         {txtCustRod, 3120, 1800, 615, &ms1::txtCustRod_Change, &ms1::txtCustRod_GotFocus,
          &ms1::txtCustRod_LostFocus},
@@ -102,8 +106,9 @@ void ms1::createBoxes(QWidget& frame) {
         {txtCustBore, 3600, 2880, 615, &ms1::txtCustBore_Change, nullptr, nullptr},
         {txtCustIDur, 1080, 3960, 375, &ms1::txtCustIDur_Change, nullptr, nullptr},
         {txtCustEDur, 1560, 3960, 375, &ms1::txtCustEDur_Change, nullptr, nullptr},
-        {txtCustILift, 2520, 3960, 375, &ms1::txtCustILift_Change, nullptr, nullptr},
-        {txtCustELift, 3000, 3960, 375, &ms1::txtCustELift_Change, nullptr, nullptr},
+        // A lift typed in inches comes back as " 480".
+        {txtCustILift, 2520, 3960, 435, &ms1::txtCustILift_Change, nullptr, nullptr},
+        {txtCustELift, 3000, 3960, 435, &ms1::txtCustELift_Change, nullptr, nullptr},
         {txtCustICL, 3960, 3960, 375, &ms1::txtCustICL_Change, nullptr, nullptr},
         {txtCustECL, 4440, 3960, 375, &ms1::txtCustECL_Change, nullptr, nullptr},
         {txtCustDeck, 1080, 5040, 615, nullptr, &ms1::txtCustDeck_GotFocus,
@@ -138,14 +143,16 @@ void ms1::createBoxes(QWidget& frame) {
     }
 }
 
+// The dividing lines run inside the frame's border, the upright one from below its caption.
 void ms1::createLines(QWidget& frame) {
-    Line15 = kit::line(frame, 0, 1080, 5400, 1080);
-    Line16 = kit::line(frame, 0, 1680, 5400, 1680);
-    Line2 = kit::line(frame, 0, 2280, 5400, 2280);
-    Line3 = kit::line(frame, 0, 3360, 5520, 3360);
-    Line4 = kit::line(frame, -360, 4440, 5400, 4440);
-    Line1 = kit::line(frame, 0, 5520, 5400, 5520);
-    Line5 = kit::line(frame, 960, 120, 960, 6480);
+    const int left = lineInset, right = frameWidth - lineInset;
+    Line15 = kit::line(frame, left, 1080, right, 1080);
+    Line16 = kit::line(frame, left, 1680, right, 1680);
+    Line2 = kit::line(frame, left, 2280, right, 2280);
+    Line3 = kit::line(frame, left, 3360, right, 3360);
+    Line4 = kit::line(frame, left, 4440, right, 4440);
+    Line1 = kit::line(frame, left, 5520, right, 5520);
+    Line5 = kit::line(frame, 960, 300, 960, 6255 - lineInset);
 }
 
 void ms1::Form_Load() { placeAt(*window(), program.mainForm().window(), 0, 0); }

@@ -14,4 +14,8 @@ public:
     PictureButton* imgInfo = nullptr;
     Label* lblInfo = nullptr;
     Label* lblInfoRocker = nullptr;
+
+protected:
+    // The panel ends a little below the note it shows: a one-line note leaves no large panel.
+    void showEvent(QShowEvent* event) override;
 };

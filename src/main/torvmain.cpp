@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "machineshop/notepanel.h"
+#include "platform/controlkit.h"
 #include "platform/label.h"
 #include "platform/menuitems.h"
 #include "platform/picturebutton.h"
@@ -32,6 +33,7 @@ constexpr QSize partPicture(96, 72);
 constexpr int captionWidth = 124;
 constexpr int titleBarRoom = 40;
 constexpr int borderRoom = 10;  // the window frame's sides
+constexpr int infoPaneWidth = 330;
 
 QPushButton* button(QWidget* parent, const char* caption) {
     return new QPushButton(QString::fromUtf8(caption), parent);
@@ -160,9 +162,10 @@ QWidget* Torvmain::createPage(int index, const char* caption, QWidget* content) 
     content->setParent(page);
     row->addWidget(content, 3);
     if (index < 8) {
+        // Every page gives its information text the same pane, whatever the part table beside it.
         prodinfo[index] = new RichTextBox(page);
-        prodinfo[index]->setMinimumWidth(240);
-        row->addWidget(prodinfo[index], 2);
+        prodinfo[index]->setFixedWidth(infoPaneWidth);
+        row->addWidget(prodinfo[index]);
     }
     Frmprod[index] = page;
     return page;
@@ -292,7 +295,7 @@ QWidget* Torvmain::createAnalyzeRow(QWidget& window) {
 void Torvmain::createWarnCollide(QWidget& window) {
     frmWarnCollide = new QGroupBox("WARNING", &window);
     frmWarnCollide->setGeometry(300, 220, 420, 170);
-    frmWarnCollide->setAutoFillBackground(true);
+    kit::showAsPanel(*frmWarnCollide);  // the warning lies over the part buttons
     auto* layout = new QVBoxLayout(frmWarnCollide);
     lblWarnCollide = wrappedLabel(
         frmWarnCollide,
@@ -302,8 +305,9 @@ void Torvmain::createWarnCollide(QWidget& window) {
     btnWarnCollide = button(frmWarnCollide, "OK");
     QObject::connect(btnWarnCollide, &QPushButton::clicked, btnWarnCollide,
                      [this] { btnWarnCollide_Click(); });
-    layout->addWidget(lblWarnCollide, 1);
+    layout->addWidget(lblWarnCollide);
     layout->addWidget(btnWarnCollide, 0, Qt::AlignHCenter);
+    frmWarnCollide->resize(420, frmWarnCollide->heightForWidth(420));
     frmWarnCollide->hide();
 }
 

@@ -80,6 +80,14 @@ QGroupBox* frame(QWidget& parent, std::string_view caption, Place place) {
     return framed;
 }
 
+void showAsPanel(QGroupBox& frame) {
+    frame.setAutoFillBackground(true);
+    frame.setStyleSheet(QStringLiteral(
+        "QGroupBox { background: palette(window); border: 1px solid palette(shadow);"
+        " margin-top: 0.6em; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"));
+}
+
 QRadioButton* option(QWidget& parent, std::string_view caption, Place place,
                      std::function<void()> clicked) {
     return clickable<QRadioButton>(parent, caption, place, std::move(clicked));

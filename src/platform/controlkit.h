@@ -75,6 +75,9 @@ QPushButton* button(QWidget& parent, std::string_view caption, Place place,
 QLineEdit* box(QWidget& parent, Place place);
 // A frame with its caption; the controls made on it are placed relative to it.
 QGroupBox* frame(QWidget& parent, std::string_view caption, Place place);
+// A frame shown over other controls (a note, a warning) reads as a panel: a plain dark border
+// all round, its caption set into the border, its own background.
+void showAsPanel(QGroupBox& frame);
 // An option button; the options on one parent (window or frame) exclude each other.
 QRadioButton* option(QWidget& parent, std::string_view caption, Place place,
                      std::function<void()> clicked = {});

@@ -10,6 +10,8 @@
 #include "support/programfixture.h"
 
 #include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 #include <map>
@@ -97,6 +99,43 @@ private slots:
         for (const std::string* flag : {&w.shop.TempCamMfg, &w.shop.TempPistonMfg, &w.shop.TempManMfg,
                                         &w.shop.TempHeadMfg, &w.shop.TempRodMfg})
             QVERIFY(flag->empty());
+    }
+
+    // The longest figure the build or the shop puts in each box shows whole in the design font.
+    void everyFigureShowsWhole_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("figure");
+        QTest::newRow("chamber") << "chamber" << " 64.0 cc";
+        for (const char* valve : {"intake valve", "exhaust valve"}) QTest::newRow(valve) << valve << "2.02";
+        QTest::newRow("stroke") << "stroke" << " 3.25";
+        QTest::newRow("rod") << "rod" << " 5.315";
+        QTest::newRow("dome") << "dome" << "-4";
+        QTest::newRow("compression height") << "compression height" << " 1.25";
+        QTest::newRow("bore") << "bore" << " 4.03";
+        for (const char* cam : {"intake duration", "exhaust duration", "intake centre line",
+                                "exhaust centre line"})
+            QTest::newRow(cam) << cam << "214";
+        // A lift typed in inches comes back in thousandths, with the number text's blank.
+        for (const char* lift : {"intake lift", "exhaust lift"}) QTest::newRow(lift) << lift << " 480";
+        QTest::newRow("deck") << "deck" << " 8.206";
+        QTest::newRow("gasket") << "gasket" << " .038";
+        QTest::newRow("rocker ratio") << "rocker ratio" << " 1.72";
+    }
+    void everyFigureShowsWhole() {
+        QFETCH(QString, box);
+        QFETCH(QString, figure);
+        Workshop w;
+        QVERIFY(w.open());
+        const ArmedTextBox* shown = w.box(box);
+        QStyleOptionFrame frame;
+        frame.initFrom(shown);
+        frame.lineWidth = shown->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, shown);
+        const QRect text = shown->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &frame, shown)
+                               .marginsRemoved(shown->textMargins());
+        const int lineEditMargins = 4;  // a line edit keeps 2 pixels each side of its text
+        QVERIFY2(shown->fontMetrics().horizontalAdvance(figure) <= text.width() - lineEditMargins,
+                 qPrintable(QString("%1 in %2 pixels").arg(figure).arg(text.width())));
     }
 
     void stockBuildComesBackUnchanged() {
@@ -257,6 +296,26 @@ private slots:
         QVERIFY(!w.main.Enabled());
         QVERIFY(!w.main.frmWarnCollide->isVisibleTo(w.main.window()));
         QCOMPARE(summary.sumStroke->Caption(), std::string(" 3.3"));
+    }
+
+    // The panel ends just below its note: the whole note inside, no large empty area.
+    void notePanelFitsItsNote_data() {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("deck, picture and two lines") << "deck";
+        QTest::newRow("rocker ratio, one line") << "rocker ratio";
+    }
+    void notePanelFitsItsNote() {
+        QFETCH(QString, box);
+        Workshop w;
+        QVERIFY(w.open());
+        w.box(box)->setFocus();
+        NotePanel* panel = w.main.frmInfo;
+        QVERIFY(panel->isVisible());
+        Label* note = panel->lblInfoRocker->isVisibleTo(panel) ? panel->lblInfoRocker : panel->lblInfo;
+        const int noteEnd = note->y() + note->heightForWidth(note->width());
+        const int line = panel->fontMetrics().height();
+        QVERIFY2(noteEnd <= panel->height() && panel->height() <= noteEnd + 2 * line,
+                 qPrintable(QString("note ends at %1, panel at %2").arg(noteEnd).arg(panel->height())));
     }
 
     void notesFollowTheFocus() {

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -111,6 +112,18 @@ private slots:
         run.main.pinfo_Click(2);
         QVERIFY(run.main.Frmprod[1]->isVisible());
         QVERIFY(run.main.prodinfo[1]->toPlainText().startsWith("Mass air sensors"));
+    }
+
+    void everyInformationPageHasTheSamePane() {
+        ProgramFixture run;
+        QSet<int> widths;
+        for (int tab = 0; tab < 7; ++tab) {
+            run.main.TabStrip1->setCurrentIndex(tab);
+            run.main.TabStrip1_Click();
+            QApplication::sendPostedEvents();  // lays the page out
+            widths << run.main.prodinfo[tab + 1]->width();
+        }
+        QCOMPARE(widths.size(), 1);
     }
 
     void displayCombinationShowsTheSummary() {

@@ -1,3 +1,4 @@
+#include "platform/designfont.h"
 #include "platform/richtextbox.h"
 #include "platform/rtfreader.h"
 
@@ -198,7 +199,8 @@ private slots:
     }
 
     // The information texts shipped in the program folder open as formatted documents:
-    // no control word shows as text, and each starts with a bold title larger than its body.
+    // no control word shows as text, and each starts with a bold title a step larger than its
+    // body, which is set in the windows' own type size.
     void informationTextsOpenFormatted_data() {
         QTest::addColumn<QString>("file");
         for (int page = 2; page <= 8; ++page)
@@ -215,7 +217,11 @@ private slots:
         QTextCursor end(&document);
         end.movePosition(QTextCursor::End);
         QCOMPARE(title.fontWeight(), int(QFont::Bold));
-        QVERIFY(title.fontPointSize() > end.charFormat().fontPointSize());
+        const double pixelsPerPoint = 96.0 / 72;
+        const double body = end.charFormat().fontPointSize() * pixelsPerPoint;
+        const double heading = title.fontPointSize() * pixelsPerPoint;
+        QVERIFY2(std::abs(body - designFont().pixelSize()) <= 0.5, qPrintable(QString::number(body)));
+        QVERIFY2(heading >= body + 1 && heading <= body + 4, qPrintable(QString::number(heading)));
     }
 };
 
