@@ -1,7 +1,7 @@
 #include "classic/pistons/core/pistoncatalogue.h"
 
+#include "classic/core/armchain.h"
 #include "classic/pistons/core/chains/chains.h"
-#include "common/core/catalogue.h"
 #include "common/core/fixedcolumns.h"
 #include "common/core/numbertext.h"
 
@@ -56,11 +56,7 @@ int pistonArm(PistonMaker maker, std::string_view enginetype, float bore)
 
 std::span<const std::string_view> pistonRows(PistonMaker maker, std::string_view enginetype, float bore)
 {
-    const int arm = pistonArm(maker, enginetype, bore);
-    const Catalogue* catalogue = findCatalogue("pistons", pistonRowFile(maker));
-    if (arm == 0 || !catalogue)
-        return {};
-    return catalogue->rows(arm);
+    return armRows("pistons", pistonRowFile(maker), pistonArm(maker, enginetype, bore));
 }
 
 PistonRowFigures readPistonRow(const std::string& row)
