@@ -1,7 +1,6 @@
 #include "classic/core/enginetypes.h"
 
-#include "common/core/fixedcolumns.h"
-#include "common/core/numbertext.h"
+#include "common/core/columnform.h"
 
 #include <array>
 
@@ -68,11 +67,9 @@ const EngineType* engineTypeOf(std::string_view family, int option) {
     return nullptr;
 }
 
-float rowBore(const std::string& row) { return static_cast<float>(lenientValue(columns(row, 9, 13))); }
+float rowBore(const std::string& row) { return rowFigure(row, 9, 13); }
 
-float rowStroke(const std::string& row) {
-    return static_cast<float>(lenientValue(columns(row, 20, 24)));
-}
+float rowStroke(const std::string& row) { return rowFigure(row, 20, 24); }
 
 // The engine types are tried in this order; the first that matches decides.
 BlockDimensions blockDimensions(std::string_view type, float bore, float stroke) {

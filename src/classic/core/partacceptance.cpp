@@ -9,10 +9,6 @@
 
 namespace {
 
-float figure(const std::string& row, int first, int last) {
-    return singleFigure(lenientValue(columns(row, first, last)));
-}
-
 std::int16_t barrelDigit(const std::string& row, int column) {
     return wholeNumber(lenientValue(columns(row, column, column)));
 }
@@ -34,9 +30,9 @@ std::string storedMakerName(std::string_view caption) {
 CarbFigures readCarbRow(const std::string& row) {
     CarbFigures carb;
     carb.Barrels = barrelDigit(row, columns(row, 11, 11) == " " ? 12 : 11);
-    carb.tbCFM = figure(row, 2, 5);
-    carb.CCD = figure(row, 32, 35);
-    carb.VENTAREA = figure(row, 38, 43);
+    carb.tbCFM = rowFigure(row, 2, 5);
+    carb.CCD = rowFigure(row, 32, 35);
+    carb.VENTAREA = rowFigure(row, 38, 43);
     return carb;
 }
 
@@ -44,7 +40,7 @@ bool carburettorRefused(std::int16_t barrels, std::int16_t manifoldBarrels) {
     return barrels == 4 && manifoldBarrels == 2;
 }
 
-float readRodLength(const std::string& row) { return figure(row, 3, 7); }
+float readRodLength(const std::string& row) { return rowFigure(row, 3, 7); }
 
 bool headRefused(const std::string& row, std::string_view enginetype) {
     // The exhaust valve read a little wider than its own columns, compared as it reads.
