@@ -1,5 +1,6 @@
 #include "classic/core/partacceptance.h"
 
+#include "classic/core/enginepairs.h"
 #include "common/core/columnform.h"
 #include "common/core/fixedcolumns.h"
 #include "common/core/numbertext.h"
@@ -11,10 +12,6 @@ namespace {
 
 std::int16_t barrelDigit(const std::string& row, int column) {
     return wholeNumber(lenientValue(columns(row, column, column)));
-}
-
-bool isBigBlockChevy(std::string_view enginetype) {
-    return enginetype == "BB Chevy - cast iron" || enginetype == "BB Chevy - Aluminum";
 }
 
 }  // namespace
@@ -51,7 +48,7 @@ float readHeadFlow(const std::string& row) { return singleFigure(lenientValue(la
 
 bool closedChamberWarning(float VOLP, const std::string& HEAD, std::string_view enginetype) {
     const double chamber = lenientValue(columns(HEAD, 1, 4));
-    return VOLP > 0 && chamber < 112 && isBigBlockChevy(enginetype);
+    return VOLP > 0 && chamber < 112 && isBbChevy(enginetype);
 }
 
 bool manifoldFitNote(std::string_view enginetype) {
