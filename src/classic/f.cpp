@@ -63,17 +63,16 @@ void f::createMenus(QLayout& layout) {
     layout.setMenuBar(bar);
 
     mnuFile = bar->addMenu("&File");
-    // New, Open, Save and Delete come with the classic engine file.
-    mnuNew = kit::menuItem(*mnuFile, "&New", {});
-    mnuOpen = kit::menuItem(*mnuFile, "&Open", {});
-    mnuSave = kit::menuItem(*mnuFile, "&Save", {});
-    mnuDelete = kit::menuItem(*mnuFile, "&Delete", {});
+    mnuNew = kit::menuItem(*mnuFile, "&New", [this] { mnuNew_Click(); });
+    mnuOpen = kit::menuItem(*mnuFile, "&Open", [this] { mnuOpen_Click(); });
+    mnuSave = kit::menuItem(*mnuFile, "&Save", [this] { mnuSave_Click(); });
+    mnuDelete = kit::menuItem(*mnuFile, "&Delete", [this] { mnuDelete_Click(); });
     mnublank = mnuFile->addSeparator();
-    mnuExit = kit::menuItem(*mnuFile, "E&xit", {});
+    mnuExit = kit::menuItem(*mnuFile, "E&xit", [this] { mnuExit_Click(); });
 
     mnuCamHelp = bar->addMenu("&Cam-help");
-    mnuCrossRef = kit::menuItem(*mnuCamHelp, "&Cross Reference", {});
-    mnuCamSel = kit::menuItem(*mnuCamHelp, "Cam &Select", {});
+    mnuCrossRef = kit::menuItem(*mnuCamHelp, "&Cross Reference", [this] { mnuCrossRef_Click(); });
+    mnuCamSel = kit::menuItem(*mnuCamHelp, "Cam &Select", [this] { mnuCamSel_Click(); });
 
     mnuAccessories = bar->addMenu("&Accessories");
     mnuExhaust = mnuAccessories->addMenu("&Exhaust");
@@ -100,10 +99,9 @@ void f::createMainFrames(QWidget& window) {
     btnFord = partButton(*frmEngine, "btnFord", "Ford", 1650, [this] { btnFord_Click(); });
     btnMopar = partButton(*frmEngine, "btnMopar", "Mopar", 3195, [this] { btnMopar_Click(); });
 
-    // The machine shop's customizing and cam timing come with their own windows.
     frmMach = kit::frame(window, "Machine Shop", {4980, 120, 4740, 1920});
-    btnCustom = partButton(*frmMach, "btnCustom", "Customize", 105, {});
-    btnCamTime = partButton(*frmMach, "btnCamTime", "Cam Timing", 1650, {});
+    btnCustom = partButton(*frmMach, "btnCustom", "Customize", 105, [this] { btnCustom_Click(); });
+    btnCamTime = partButton(*frmMach, "btnCamTime", "Cam Timing", 1650, [this] { btnCamTime_Click(); });
     btnCustInt = partButton(*frmMach, "btnCustInt", "Intake", 3195, [this] { btnCustInt_Click(); });
 
     frmParts = kit::frame(window, "Parts Catalogs", {120, 2160, 9600, 1920});
@@ -115,7 +113,7 @@ void f::createMainFrames(QWidget& window) {
     btnHeads = partButton(*frmParts, "btnHeads", "Heads", 8022, [this] { btnHeads_Click(); });
 
     frmDyno = kit::frame(window, "Dyno Room", {120, 4200, 1920, 1920});
-    btnAnalGraph = partButton(*frmDyno, "btnAnalGraph", "Graph", 240, {});
+    btnAnalGraph = partButton(*frmDyno, "btnAnalGraph", "Graph", 240, [this] { btnAnalGraph_Click(); });
 
     frmWarnCollide = kit::frame(window, "WARNING", {2160, 4200, 7560, 1920});
     lblWarnCollide = kit::label(*frmWarnCollide,
@@ -169,8 +167,7 @@ void f::createSummary(QWidget& window) {
     Label7 = caption("Heads:", 15);
     sumHeadMFG = value(1200, 15, 3600);
     sumHeadData = value(1200, 16, 3600);
-    // Printing comes with the classic engine sheet.
-    btnPrint = kit::button(frame, "Print", {1800, 7200, 1320, 420});
+    btnPrint = kit::button(frame, "Print", {1800, 7200, 1320, 420}, [this] { btnPrint_Click(); });
 }
 
 void f::createInstructions(QWidget& window) {

@@ -1,6 +1,8 @@
 #pragma once
 #include "classic/core/classicbuildrecord.h"
+#include "platform/commondialogs.h"
 #include "platform/form.h"
+#include "platform/savequestion.h"
 
 #include <string>
 #include <string_view>
@@ -356,9 +358,26 @@ public:
     // The balloon control asks whether to show a balloon over the named control, and with what.
     void vaBln1_BalloonQuery(const std::string& controlName, bool& show);
 
+    // The classic engine file, the engine sheet, Exit and the links out of the window
+    // (classicfile.cpp, classicexit.cpp, classicprint.cpp, classiclinks.cpp).
+    // The file dialog's settings, kept from one use to the next.
+    FileDialogRequest CommonDialog1{"Garvix Data Files|*.eng", "", "", "", ""};
+    void mnuNew_Click();
+    void mnuOpen_Click();
+    void mnuSave_Click();
+    void mnuDelete_Click();
+    void mnuExit_Click();
+    void btnPrint_Click();
+    void btnAnalGraph_Click();
+    void btnCustom_Click();
+    void btnCamTime_Click();
+    void mnuCamSel_Click();
+    void mnuCrossRef_Click();
+
 protected:
     void createControls(QWidget& window) override;
     void Form_Load() override;
+    void Form_QueryUnload(bool& cancel) override;
 
 private:
     // Building the window (f.cpp, selectionframes.cpp).
@@ -398,6 +417,13 @@ private:
     void familyButton(const char* family);
     void engineTypeOption(int option);
     void instructionsOff();
+
+    Proceed newEngine();
+    Proceed askToSave(const std::string& question);
+    SaveOutcome saveEngine();
+    void useEngineFileDialog();
+    void openEngine(const std::string& path);
+    void notInThisProgram(const std::string& window);
 };
 
 }  // namespace forms

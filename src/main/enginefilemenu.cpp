@@ -1,15 +1,15 @@
 // File, Save and File, Open: the build to and from an engine file.
 #include "app/program.h"
 #include "common/core/numbertext.h"
+#include "common/core/enginefilefields.h"
 #include "main/core/enginefile.h"
 #include "main/torvmain.h"
 #include "platform/label.h"
 #include "platform/platform.h"
 #include "platform/qtext.h"
 #include "platform/replacequestion.h"
+#include "platform/savequestion.h"
 #include "platform/wholefile.h"
-
-#include <QFile>
 
 namespace forms {
 
@@ -22,15 +22,12 @@ FileDialogRequest engineFileDialog(const Program& program) {
 
 // The new file is written whole before it replaces the old one, so a failed save leaves the
 // previous file, Lfile and lblFile as they were.
-Torvmain::SaveOutcome Torvmain::saveEngineFile() {
+SaveOutcome Torvmain::saveEngineFile() {
     std::optional<std::string> path = chooseSaveFile(program.platform, engineFileDialog(program));
     if (!path) return SaveOutcome::Cancelled;
 
-    if (!writeWholeFile(*path, engineFileText(*this))) {
-        MsgBox("The file " + *path + " could not be saved.", "Error", MsgButtons::OK,
-               MsgIcon::Exclamation);
+    if (!saveOrTell(program.platform.messageBoxes, *path, engineFileText(*this)))
         return SaveOutcome::Failed;
-    }
     Lfile = *path;
     lblFile->setCaption(Lfile);
     UpdateSum();
@@ -49,12 +46,9 @@ void Torvmain::mnuOpen_Click() {
     lblFile->setCaption(Lfile);
 
     // One byte beyond the limit is enough to refuse a file, however large it is.
-    QFile file(qs(*path));
-    if (!file.open(QIODevice::ReadOnly)) return openFailed();
-    const QByteArray bytes = file.read(maxEngineFileBytes + 1);
-    file.close();
-    std::optional<BuildRecord> read =
-        readEngineFile(std::string(bytes.constData(), bytes.size()), *this);
+    const std::optional<std::string> content = readFileUpTo(*path, maxEngineFileBytes + 1);
+    if (!content) return openFailed();
+    std::optional<BuildRecord> read = readEngineFile(*content, *this);
     if (!read) return openFailed();
     static_cast<BuildRecord&>(*this) = *read;
 

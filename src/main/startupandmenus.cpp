@@ -65,15 +65,9 @@ void Torvmain::Form_QueryUnload(bool& cancel) {
     mnuExit_Click();
 }
 
-Torvmain::Proceed Torvmain::askToSave(const std::string& question) {
+Proceed Torvmain::askToSave(const std::string& question) {
     if (enginetype.empty()) return Proceed::GoOn;
-    switch (MsgBox(question, "Warning", MsgButtons::YesNoCancel, MsgIcon::Exclamation)) {
-    case MsgAnswer::Cancel: return Proceed::Cancelled;
-    case MsgAnswer::Yes:
-        // A save that failed keeps the build: what asked for it stops.
-        return saveEngineFile() == SaveOutcome::Failed ? Proceed::SaveFailed : Proceed::GoOn;
-    default: return Proceed::GoOn;
-    }
+    return saveQuestion(program.platform.messageBoxes, question, [this] { return saveEngineFile(); });
 }
 
 void Torvmain::mnuExit_Click() {
@@ -87,7 +81,7 @@ void Torvmain::mnuExit_Click() {
     program.End();
 }
 
-Torvmain::Proceed Torvmain::newBuild() {
+Proceed Torvmain::newBuild() {
     Proceed answer =
         askToSave("Would you like to save the current data before opening a new file?");
     if (answer != Proceed::GoOn) return answer;

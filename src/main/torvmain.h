@@ -2,6 +2,7 @@
 #include "main/core/buildrecord.h"
 #include "main/core/parttables.h"
 #include "platform/form.h"
+#include "platform/savequestion.h"
 
 #include <array>
 #include <span>
@@ -176,10 +177,6 @@ protected:
     void Form_QueryUnload(bool& cancel) override;
 
 private:
-    // What a save question led to: go on, the user cancelled, or the save asked for failed.
-    enum class Proceed { GoOn, Cancelled, SaveFailed };
-    enum class SaveOutcome { Saved, Cancelled, Failed };
-
     struct TableControls {
         std::span<PictureButton*> buttons;
         std::span<Label*> captions;

@@ -84,16 +84,9 @@ void torvsummary::createControls(QWidget& window) {
 void torvsummary::btnPrint_Click() {
     if (!choosePrinter(program.platform)) return;
     ::setMousePointer(torvsummaryLabel, MousePointer::Hourglass);
-    SystemPrinter& printer = program.platform.printer;
-    try {
-        for (const std::string& line : engineSheetLines(program.build(), sumCR->Caption()))
-            printer.Print(line);
-        printer.EndDoc();
-    } catch (const PrinterError&) {
-        printer.KillDoc();
+    if (!printLines(program.platform.printer, engineSheetLines(program.build(), sumCR->Caption())))
         MsgBox("The engine sheet could not be printed.", "Error", MsgButtons::OK,
                MsgIcon::Exclamation);
-    }
     ::setMousePointer(torvsummaryLabel, MousePointer::Default);
 }
 

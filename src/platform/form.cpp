@@ -84,7 +84,11 @@ void Form::windowActivated() {
     Form_Activate();
 }
 
-void Form::closeRequested() { Unload(); }
+void Form::closeRequested() {
+    closingByUser = true;
+    Unload();
+    closingByUser = false;
+}
 
 MsgAnswer Form::MsgBox(const std::string& text, const std::string& title, MsgButtons buttons,
                        MsgIcon icon) {

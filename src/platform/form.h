@@ -50,6 +50,10 @@ protected:
     virtual void Form_QueryUnload(bool& cancel) { (void)cancel; }
     virtual void Form_Unload(bool& cancel) { (void)cancel; }
 
+    // True inside Form_QueryUnload and Form_Unload when the user closes the window (its close
+    // box), false when code unloads it.
+    bool closedByUser() const { return closingByUser; }
+
     // Shows a message box for this window and gives the user's answer.
     MsgAnswer MsgBox(const std::string& text, const std::string& title,
                      MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::None);
@@ -64,4 +68,5 @@ private:
     FormHost& host;
     std::string name_;
     QWidget* window_ = nullptr;
+    bool closingByUser = false;
 };

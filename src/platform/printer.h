@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // A printer that fails (no printer, a write error) throws this from the call that failed.
 struct PrinterError : std::runtime_error {
@@ -32,3 +33,7 @@ public:
     // The file the next page is written to (a PDF), or empty when it goes to a printer.
     virtual std::string outputFile() const = 0;
 };
+
+// Prints the lines, one Print each, as one job and ends it. A printer that fails abandons the
+// job (nothing half-printed stays queued) and gives false.
+bool printLines(SystemPrinter& printer, const std::vector<std::string>& lines);

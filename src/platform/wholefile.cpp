@@ -2,6 +2,7 @@
 
 #include "platform/qtext.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 bool writeWholeFile(const std::string& path, const std::string& bytes) {
@@ -16,4 +17,12 @@ bool writeWholeFile(const std::string& path, const std::string& bytes) {
         return false;
     }
     return file.commit();
+}
+
+std::optional<std::string> readFileUpTo(const std::string& path, long long maxBytes) {
+    QFile file(qs(path));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.read(maxBytes);
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return std::string(bytes.constData(), bytes.size());
 }

@@ -1,49 +1,34 @@
 #include "main/core/enginesheet.h"
 
-#include "common/core/fixedcolumns.h"
-#include "common/core/numbertext.h"
-#include "main/core/headspecrow.h"
+#include "main/core/sheetsections.h"
 
 std::vector<std::string> engineSheetLines(const BuildRecord& r, const std::string& ratio) {
-    return {
-        r.Lfile,
-        "",
-        " " + r.enginetype,
-        " Block Dimentions:",
-        "  Deck Height: " + printedNumber(r.DECK),
-        "  Bore: " + printedNumber(r.BORE) + "  Stroke: " + printedNumber(r.STROKE) +
-            "  CID: " + printedNumber(r.CID),
-        "  Compression Ratio: " + ratio,
-        "",
-        " Pistons:",
-        "  Compression Height: " + printedNumber(r.CH),
-        "  Dome Volume: " + printedNumber(r.VOLP),
-        "",
-        " Rods:",
-        "  Length: " + printedNumber(r.ROD),
-        "",
-        " Camshaft:",
-        "  Manufacturer: " + r.CamMfg,
-        "  Specs: Duration    Lift    Centers   Lobe Lifter",
-        "         int/exh   int/exh   int/exh   Sep   Type",
-        "        " + r.CAM,
-        "",
-        " Heads:",
-        "  Manufacturer: " + r.headstring,
-        "  Chamber Volume: " + columns(r.HEAD, HeadSpecRow::chamberAsShown),
-        "  Intake Valve Diameter: " + columns(r.HEAD, HeadSpecRow::intakeValve),
-        "  Exhaust Valve Diameter: " + columns(r.HEAD, HeadSpecRow::exhaustValve),
-        "",
-        " Manifold: " + r.Manifold,
-        "",
-        " Mass Air Sensor: " + r.masstring,
-        "",
-        " Throttle Body: " + r.tbstring,
-        "",
-        " Header: " + r.headerstring,
-        "",
-        " H-pipe: " + r.hpipestring,
-        "",
-        " Catback: " + r.catbackstring,
-    };
+    return joinedSections({
+        blockSection(r, ratio),
+        {
+            " Pistons:",
+            "  Compression Height: " + printedNumber(r.CH),
+            "  Dome Volume: " + printedNumber(r.VOLP),
+            "",
+            " Rods:",
+            "  Length: " + printedNumber(r.ROD),
+            "",
+        },
+        camshaftSection(r),
+        headSection(r, r.headstring),
+        {
+            "",
+            " Manifold: " + r.Manifold,
+            "",
+            " Mass Air Sensor: " + r.masstring,
+            "",
+            " Throttle Body: " + r.tbstring,
+            "",
+            " Header: " + r.headerstring,
+            "",
+            " H-pipe: " + r.hpipestring,
+            "",
+            " Catback: " + r.catbackstring,
+        },
+    });
 }

@@ -8,7 +8,6 @@
 
 #include "classic/core/pistonavailability.h"
 #include "classic/pistons/core/pistoncatalogue.h"
-#include "common/core/catalogue.h"
 
 namespace {
 
@@ -18,11 +17,6 @@ const char* const engineTypes[] = {
     "Mopar A block", "Mopar B block", "Mopar RB Block",
 };
 const float thresholds[] = {3.875f, 4.0f, 4.04f, 4.125f, 4.13f, 4.23f, 4.25f, 4.32f, 4.36f, 4.44f, 4.5f};
-
-bool rowsBuilt(PistonMaker maker)
-{
-    return findCatalogue("pistons", pistonRowFile(maker)) != nullptr;
-}
 
 }  // namespace
 
@@ -49,8 +43,7 @@ private slots:
         const std::string type = enginetype.toStdString();
         const PistonOffer offer = pistonOffer(type, bore);
         for (PistonMaker maker : offer.aftermarket)
-            if (rowsBuilt(maker))
-                QVERIFY2(!pistonRows(maker, type, bore).empty(), pistonRowFile(maker).data());
+            QVERIFY2(!pistonRows(maker, type, bore).empty(), pistonRowFile(maker).data());
         QCOMPARE(offer.oemEnabled, !pistonRows(PistonMaker::OEM, type, bore).empty());
         QVERIFY(!pistonRows(offer.defaultMaker, type, bore).empty());
     }

@@ -2,7 +2,7 @@
 #include <string_view>
 
 // One chain of tests per maker, each in its own file: the arm of the first test that holds,
-// 0 when none does. A maker whose arms are not written yet returns 0 and lists nothing.
+// 0 when none does.
 int oemPistonArm(std::string_view enginetype, float bore);
 int ariasPistonArm(std::string_view enginetype, float bore);
 int childsAndAlbertPistonArm(std::string_view enginetype, float bore);

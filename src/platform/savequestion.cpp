@@ -1,0 +1,20 @@
+#include "platform/savequestion.h"
+
+#include "platform/messageboxes.h"
+#include "platform/wholefile.h"
+
+Proceed saveQuestion(MessageBoxes& boxes, const std::string& question,
+                     const std::function<SaveOutcome()>& save) {
+    switch (boxes.MsgBox(question, "Warning", MsgButtons::YesNoCancel, MsgIcon::Exclamation)) {
+    case MsgAnswer::Cancel: return Proceed::Cancelled;
+    case MsgAnswer::Yes: return save() == SaveOutcome::Failed ? Proceed::SaveFailed : Proceed::GoOn;
+    default: return Proceed::GoOn;
+    }
+}
+
+bool saveOrTell(MessageBoxes& boxes, const std::string& path, const std::string& bytes) {
+    if (writeWholeFile(path, bytes)) return true;
+    boxes.MsgBox("The file " + path + " could not be saved.", "Error", MsgButtons::OK,
+                 MsgIcon::Exclamation);
+    return false;
+}
