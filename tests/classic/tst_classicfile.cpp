@@ -201,6 +201,20 @@ private slots:
         if (command == 1) QCOMPARE(w.VOLP, -5.2f);
     }
 
+    // Cancel at New's question during Open keeps the engine and reads nothing.
+    void cancelAtOpensQuestionAbandonsTheOpen() {
+        ClassicFixture run;
+        auto& w = run.w;
+        chooseFullBuild(w);
+        w.VOLP = 3;
+        run.doubles.messageBoxes.answers = {MsgAnswer::Cancel};
+        run.doubles.dialogs.openAnswers = {dataPath("full.eng").toStdString()};
+        w.mnuOpen_Click();
+        QCOMPARE(w.VOLP, 3.f);
+        QCOMPARE(w.Lfile, std::string());
+        QVERIFY(!w.Disabled && w.frmParts->isEnabled());
+    }
+
     // Cancel keeps the window as it was, frames and all; with nothing to save nothing is asked.
     void exitCancelledUnderAnOpenFrame() {
         ClassicFixture run;
