@@ -38,7 +38,8 @@
 //   arm's rows counts again (EveryListedRow) or not (SharedListOnce).
 // - `constructedLiftsGrow`: in a group, between two neighbouring rows not in `given`, a longer
 //   intake duration never comes with a lower intake lift.
-// - `otherChecks` for what none of the above says; each adds its faults.
+// - `otherChecks` for what none of the above says; each adds its faults. separationFamilies
+//   (one grind at several separations) and equalDurationNeighbours serve them.
 // Every maker is held to the catalogue-wide ranges of the figures and to one plausibility rule:
 // each lift lies between 1.45 and 3.05 thousandths per degree of its own duration.
 #include "common/core/catalogue.h"

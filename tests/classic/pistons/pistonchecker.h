@@ -347,7 +347,7 @@ private:
                 fault(std::to_string(counts[stated.form]) + " rows of form " + std::to_string(stated.form) + ", not " +
                       std::to_string(stated.rows));
         for (const auto& [form, count] : counts)
-            if (count && std::none_of(arm.forms.begin(), arm.forms.end(), [&](const FormCount& f) { return f.form == form; }))
+            if (count && std::none_of(arm.forms.begin(), arm.forms.end(), [counted = form](const FormCount& f) { return f.form == counted; }))
                 fault(std::to_string(count) + " rows of the undeclared form " + std::to_string(form));
     }
 
