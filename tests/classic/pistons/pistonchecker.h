@@ -83,6 +83,8 @@ inline constexpr const char* moparB = "Mopar B block";
 inline constexpr const char* moparRB = "Mopar RB Block";
 
 enum class Key { BoreUp, HeightDown, HeightUp, DomeDown, DomeUp, DishFirst, RatioDown, RatioUp };
+// The order most arms keep: bore up, then compression height down, then dome down.
+inline const std::vector<Key> boreHeightDome{Key::BoreUp, Key::HeightDown, Key::DomeDown};
 enum Form : unsigned {
     Common = 0,
     WholeDome = 1,
