@@ -66,6 +66,7 @@
 #include "common/core/catalogue.h"
 #include "common/core/fixedcolumns.h"
 #include "common/core/numbertext.h"
+#include "support/cataloguerows.h"
 
 namespace pistoncheck {
 
@@ -150,18 +151,6 @@ struct Maker {
     bool noRowInTwoArms = false;
     std::vector<Arm> arms;
 };
-
-// A maker's rows by arm number, as the embedded catalogue or a test fixture holds them.
-using ArmRows = std::map<int, std::vector<std::string>>;
-
-inline ArmRows embeddedRows(PistonMaker maker)
-{
-    ArmRows rows;
-    if (const Catalogue* catalogue = findCatalogue("pistons", pistonRowFile(maker)))
-        for (const CatalogueArm& arm : catalogue->arms)
-            rows[arm.number] = {arm.rows.begin(), arm.rows.end()};
-    return rows;
-}
 
 // One row as the checker sees it: its figures, its form, or why it is no piston spec row.
 struct Row {
@@ -557,7 +546,8 @@ inline std::string joined(const std::vector<std::string>& faults)
 
 inline void checkCatalogue(const Maker& maker)
 {
-    const std::vector<std::string> faults = faultsOf(maker, embeddedRows(maker.maker));
+    const ArmRows rows = armRowsOf(findCatalogue("pistons", pistonRowFile(maker.maker)));
+    const std::vector<std::string> faults = faultsOf(maker, rows);
     QVERIFY2(faults.empty(), joined(faults).c_str());
 }
 
