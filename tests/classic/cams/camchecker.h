@@ -44,6 +44,7 @@
 // each lift lies between 1.45 and 3.05 thousandths per degree of its own duration.
 #include "common/core/catalogue.h"
 #include "main/core/camspecrow.h"
+#include "support/cataloguerows.h"
 
 #include <QTest>
 
@@ -151,8 +152,6 @@ struct SamePlace {
 
 enum class TallyBasis { EveryListedRow, SharedListOnce };
 
-// The rows of each arm, as checked: arm number to rows in list order.
-using CamArmRows = std::map<int, std::vector<std::string>>;
 using Faults = std::vector<std::string>;
 using ParsedArms = std::map<int, std::vector<CamRow>>;
 
@@ -265,14 +264,6 @@ inline std::string placeName(int arm, int position)
 inline std::string placeName(const CamRow& row)
 {
     return placeName(row.arm, row.position) + " \"" + row.text + "\"";
-}
-
-inline CamArmRows armRowsOf(const Catalogue& catalogue)
-{
-    CamArmRows arms;
-    for (const CatalogueArm& arm : catalogue.arms)
-        arms[arm.number] = std::vector<std::string>(arm.rows.begin(), arm.rows.end());
-    return arms;
 }
 
 // Bounds of the figures in row order, from the intake duration on: {lowest, highest} each.
@@ -564,7 +555,7 @@ inline void checkRule(const Rule& rule, const ParsedArms& arms, Faults& faults)
 }  // namespace detail
 
 // Every way the rows break the maker's table; none when they keep it.
-inline Faults camFaults(const CamMakerTable& table, const CamArmRows& armRows)
+inline Faults camFaults(const CamMakerTable& table, const ArmRows& armRows)
 {
     Faults faults;
     ParsedArms arms;  // arms with rows of their own
@@ -645,7 +636,7 @@ inline void verifyCamMaker(const CamMakerTable& table)
 {
     const Catalogue* catalogue = findCatalogue("cams", table.file);
     QVERIFY2(catalogue, ("no row file " + table.file).c_str());
-    Faults faults = camFaults(table, armRowsOf(*catalogue));
+    Faults faults = camFaults(table, armRowsOf(catalogue));
     for (const ArmTable& arm : table.arms)
         if (arm.sameAs && catalogue->rows(arm.arm).data() != catalogue->rows(arm.sameAs).data())
             faults.push_back("arm " + std::to_string(arm.arm) + " holds a copy of arm " + std::to_string(arm.sameAs));

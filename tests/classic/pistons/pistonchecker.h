@@ -66,6 +66,7 @@
 #include "common/core/catalogue.h"
 #include "common/core/fixedcolumns.h"
 #include "common/core/numbertext.h"
+#include "support/cataloguerows.h"
 
 namespace pistoncheck {
 
@@ -83,6 +84,8 @@ inline constexpr const char* moparB = "Mopar B block";
 inline constexpr const char* moparRB = "Mopar RB Block";
 
 enum class Key { BoreUp, HeightDown, HeightUp, DomeDown, DomeUp, DishFirst, RatioDown, RatioUp };
+// The order most arms keep: bore up, then compression height down, then dome down.
+inline const std::vector<Key> boreHeightDome{Key::BoreUp, Key::HeightDown, Key::DomeDown};
 enum Form : unsigned {
     Common = 0,
     WholeDome = 1,
@@ -148,18 +151,6 @@ struct Maker {
     bool noRowInTwoArms = false;
     std::vector<Arm> arms;
 };
-
-// A maker's rows by arm number, as the embedded catalogue or a test fixture holds them.
-using ArmRows = std::map<int, std::vector<std::string>>;
-
-inline ArmRows embeddedRows(PistonMaker maker)
-{
-    ArmRows rows;
-    if (const Catalogue* catalogue = findCatalogue("pistons", pistonRowFile(maker)))
-        for (const CatalogueArm& arm : catalogue->arms)
-            rows[arm.number] = {arm.rows.begin(), arm.rows.end()};
-    return rows;
-}
 
 // One row as the checker sees it: its figures, its form, or why it is no piston spec row.
 struct Row {
@@ -555,7 +546,8 @@ inline std::string joined(const std::vector<std::string>& faults)
 
 inline void checkCatalogue(const Maker& maker)
 {
-    const std::vector<std::string> faults = faultsOf(maker, embeddedRows(maker.maker));
+    const ArmRows rows = armRowsOf(findCatalogue("pistons", pistonRowFile(maker.maker)));
+    const std::vector<std::string> faults = faultsOf(maker, rows);
     QVERIFY2(faults.empty(), joined(faults).c_str());
 }
 
