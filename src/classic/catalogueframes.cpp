@@ -4,7 +4,6 @@
 #include "classic/core/makeravailability.h"
 #include "classic/core/pistonavailability.h"
 #include "classic/f.h"
-#include "platform/listbox.h"
 
 #include <QGroupBox>
 #include <QRadioButton>

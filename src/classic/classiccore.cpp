@@ -147,11 +147,7 @@ void f::clear() {
 }
 
 void f::CheckDeck() {
-    if (!pistonAboveDeck(engineFigures(*this))) return;
-    setEnabled(false);
-    auto& warning = program.classicwarning();
-    warning.setEnabled(true);
-    warning.Show();
+    if (pistonAboveDeck(engineFigures(*this))) program.classicwarning().showOverServed();
 }
 
 void f::Check_Clearance() {

@@ -13,8 +13,8 @@ NotePanel::NotePanel(QWidget* mainWindow) : QGroupBox(QStringLiteral("Note"), ma
     setFont(designFont());
     kit::showAsPanel(*this);  // the note lies over the part buttons of the main window
     imgInfo = kit::pictureButton(*this, {360, 240, 2535, 2655});
-    lblInfo = kit::label(*this, {}, {360, 3000, 2535, 975});
-    // The rocker note's line takes the panel's whole width, so that it stays one line.
+    // The notes' lines take the panel's width, so that none of them breaks.
+    lblInfo = kit::label(*this, {}, {360, 3000, 2775, 975});
     lblInfoRocker = kit::label(*this, {}, {120, 240, 3015, 1815});
     hide();
 }

@@ -6,7 +6,6 @@
 #include "main/torvmain.h"
 #include "platform/label.h"
 #include "platform/platform.h"
-#include "platform/qtext.h"
 #include "platform/replacequestion.h"
 #include "platform/savequestion.h"
 #include "platform/wholefile.h"

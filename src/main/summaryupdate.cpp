@@ -54,11 +54,7 @@ void Torvmain::UpdateSum() {
 }
 
 void Torvmain::CheckDeck() {
-    if (!pistonAboveDeck(engineFigures(*this))) return;
-    setEnabled(false);
-    auto& warning = program.torvwarning();
-    warning.setEnabled(true);
-    warning.Show();
+    if (pistonAboveDeck(engineFigures(*this))) program.torvwarning().showOverServed();
 }
 
 void Torvmain::Check_Clearance() {

@@ -51,6 +51,12 @@ void torvwarning::Form_Unload(bool& cancel) {
     if (served().isLoaded()) served().setEnabled(true);
 }
 
+void torvwarning::showOverServed() {
+    served().setEnabled(false);
+    setEnabled(true);
+    Show();
+}
+
 void torvwarning::btnWarnOK_Click() {
     served().setEnabled(true);
     setEnabled(false);

@@ -23,6 +23,8 @@ public:
     Label* Label2 = nullptr;
     QPushButton* btnWarnOK = nullptr;
 
+    // Disables the served window and shows the warning over it, until its OK gives it back.
+    void showOverServed();
     void btnWarnOK_Click();
 
 protected:

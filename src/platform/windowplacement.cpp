@@ -33,7 +33,9 @@ QRect belowTitleBars(QRect wanted, const QWidget& window, int titleHeight) {
     for (bool moved = true; moved;) {
         moved = false;
         for (const QWidget* other : QApplication::topLevelWidgets()) {
-            if (other == &window || !other->isVisible() || !other->isWindow()) continue;
+            const Qt::WindowType kind = other->windowType();
+            if (other == &window || !other->isVisible() || (kind != Qt::Window && kind != Qt::Dialog))
+                continue;
             const QRect otherFrame = other->frameGeometry();
             if (titleBar(wanted).intersects(titleBar(otherFrame))) {
                 wanted.moveTop(otherFrame.top() + titleHeight);

@@ -298,10 +298,11 @@ private slots:
         QCOMPARE(summary.sumStroke->Caption(), std::string(" 3.3"));
     }
 
-    // The panel ends just below its note: the whole note inside, no large empty area.
+    // Each line of the note stays one line, and the panel ends just below the note: the whole
+    // note inside, no large empty area.
     void notePanelFitsItsNote_data() {
         QTest::addColumn<QString>("box");
-        QTest::newRow("deck, picture and two lines") << "deck";
+        QTest::newRow("compression height, picture and two lines") << "compression height";
         QTest::newRow("rocker ratio, one line") << "rocker ratio";
     }
     void notePanelFitsItsNote() {
@@ -312,6 +313,9 @@ private slots:
         NotePanel* panel = w.main.frmInfo;
         QVERIFY(panel->isVisible());
         Label* note = panel->lblInfoRocker->isVisibleTo(panel) ? panel->lblInfoRocker : panel->lblInfo;
+        for (const QString& line : QString::fromStdString(note->Caption()).split('\r'))
+            QVERIFY2(note->fontMetrics().horizontalAdvance(line) <= note->contentsRect().width(),
+                     qPrintable(line));
         const int noteEnd = note->y() + note->heightForWidth(note->width());
         const int line = panel->fontMetrics().height();
         QVERIFY2(noteEnd <= panel->height() && panel->height() <= noteEnd + 2 * line,

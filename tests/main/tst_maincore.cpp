@@ -226,6 +226,8 @@ private slots:
             << QByteArray::fromStdString(replaced(stock, "0,0,0,\"OEM\"", "12,0,0,\"OEM\""));
         QTest::newRow("header row outside its table")
             << QByteArray::fromStdString(replaced(stock, "\r\n0,0,0\r\n0,0,0\r\n", "\r\n4,0,0\r\n0,0,0\r\n"));
+        QTest::newRow("exhaust row beyond a whole number")
+            << QByteArray::fromStdString(replaced(stock, "\r\n0,0,0\r\n0,0,0\r\n", "\r\n8888888888888,0,0\r\n0,0,0\r\n"));
         QTest::newRow("row index overflows")
             << QByteArray::fromStdString(replaced(stock, "0,0,0,\"OEM\"", "0,40000,0,\"OEM\""));
         QTest::newRow("figure beyond single precision")

@@ -6,22 +6,6 @@
 
 namespace {
 
-bool digitsAt(const std::string& row, std::size_t first, std::size_t count)
-{
-    for (std::size_t i = first; i < first + count; ++i)
-        if (!std::isdigit(static_cast<unsigned char>(row[i - 1])))
-            return false;
-    return true;
-}
-
-bool blanksAt(const std::string& row, std::size_t first, std::size_t last)
-{
-    for (std::size_t i = first; i <= last && i <= row.size(); ++i)
-        if (row[i - 1] != ' ')
-            return false;
-    return true;
-}
-
 // Whether `row` from column `first` on has the layout `pattern`, character for character: '9'
 // stands for a digit, '_' for a digit or a blank (a right-aligned figure), '?' for any
 // character; every other pattern character stands for itself.
@@ -45,16 +29,8 @@ bool fitsLayout(const std::string& row, std::size_t first, const std::string& pa
 // A cam spec row: figures of three digits, "/" and blanks where they stand, a known lifter code.
 std::string camRowFault(const std::string& row)
 {
-    const bool figures = digitsAt(row, 2, 3) && digitsAt(row, 6, 3) && digitsAt(row, 12, 3) &&
-                         digitsAt(row, 16, 3) && digitsAt(row, 22, 3) && digitsAt(row, 26, 3) &&
-                         digitsAt(row, 32, 3);
-    if (!figures)
-        return "a figure of the cam row is not three digits";
-    if (row[4] != '/' || row[14] != '/' || row[24] != '/')
-        return "a \"/\" of the cam row is missing";
-    if (!blanksAt(row, 1, 1) || !blanksAt(row, 9, 11) || !blanksAt(row, 19, 21) ||
-        !blanksAt(row, 29, 31) || !blanksAt(row, 35, 38))
-        return "a blank of the cam row is missing";
+    if (!fitsLayout(row, 1, " 999/999   999/999   999/999   999    "))
+        return "a cam row has three-digit figures, \"/\" and blanks in their columns up to column 38";
     static const std::set<std::string> codes{"H ", "HM", "HR", "M ", "R ", "S ", "H", "M", "R", "S"};
     if (!codes.count(row.substr(38)))
         return "the lifter code \"" + row.substr(38) + "\" is not known";
@@ -67,7 +43,7 @@ std::string carburettorRowFault(const std::string& row)
 {
     if (!fitsLayout(row, 1, " 999 CFM  9 bbl ") && !fitsLayout(row, 1, " 9999 CFM  9 bbl"))
         return "a carburettor row starts with its airflow, \" CFM  \", the barrel digit and \" bbl\"";
-    if (!blanksAt(row, 17, 31) || !fitsLayout(row, 30, "  .999  9.9999") || row.size() != 43)
+    if (!fitsLayout(row, 17, "               .999  9.9999") || row.size() != 43)
         return "a carburettor row has its coefficient at 32-35 and its venturi area at 38-43";
     return {};
 }

@@ -1,7 +1,7 @@
 #include "classic/core/enginetypes.h"
 
-#include "common/core/fixedcolumns.h"
-#include "common/core/numbertext.h"
+#include "classic/core/enginepairs.h"
+#include "common/core/columnform.h"
 
 #include <array>
 
@@ -52,11 +52,6 @@ const std::array<EngineType, 12> list{{
     {"Mopar", 3, "RB blk - 383, 413, 426, 440", "Mopar RB Block", moparRbRows},
 }};
 
-bool isOneOf(std::string_view type, std::initializer_list<std::string_view> names) {
-    for (std::string_view name : names)
-        if (type == name) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -68,16 +63,14 @@ const EngineType* engineTypeOf(std::string_view family, int option) {
     return nullptr;
 }
 
-float rowBore(const std::string& row) { return static_cast<float>(lenientValue(columns(row, 9, 13))); }
+float rowBore(const std::string& row) { return rowFigure(row, 9, 13); }
 
-float rowStroke(const std::string& row) {
-    return static_cast<float>(lenientValue(columns(row, 20, 24)));
-}
+float rowStroke(const std::string& row) { return rowFigure(row, 20, 24); }
 
 // The engine types are tried in this order; the first that matches decides.
 BlockDimensions blockDimensions(std::string_view type, float bore, float stroke) {
     BlockDimensions d;
-    if (isOneOf(type, {"SB Chevy - small journal", "SB Chevy - big journal"})) {
+    if (isSbChevy(type)) {
         d.DECK = 9.025f;
         d.ROCKER = 1.5f;
         if (bore == 3.875f) d.GASKET = 0.016f;
@@ -119,7 +112,7 @@ BlockDimensions blockDimensions(std::string_view type, float bore, float stroke)
         d.DECK = 10.725f;
         d.ROCKER = 1.5f;
         d.GASKET = 0.02f;
-    } else if (isOneOf(type, {"BB Chevy - cast iron", "BB Chevy - Aluminum"})) {
+    } else if (isBbChevy(type)) {
         d.DECK = 9.8f;
         d.ROCKER = 1.7f;
         d.GASKET = bore > 4.44f ? 0.0f : bore > 4.25f ? 0.045f : 0.022f;

@@ -22,10 +22,7 @@ MakerSet<Maker> offerFor(std::span<const OfferRow<Maker>> table, std::string_vie
 }
 
 using Cam = CamMaker;
-constexpr MakerSet<Cam> everyCamMaker{Cam::OEM,       Cam::CamMotion, Cam::CamTechniques, Cam::CompetitionCams,
-                                      Cam::Crane,     Cam::Crower,    Cam::Edelbrock,     Cam::Isky,
-                                      Cam::Lunati,    Cam::Schneider, Cam::SuperStockIndustries,
-                                      Cam::TRW,       Cam::Ultradyne, Cam::Wolverine};
+constexpr MakerSet<Cam> everyCamMaker(camMakers);
 constexpr MakerSet<Cam> camsButSSI = everyCamMaker.without({Cam::SuperStockIndustries});
 
 constexpr OfferRow<CamMaker> camTable[] = {

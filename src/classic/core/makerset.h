@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 
@@ -8,6 +10,11 @@ class MakerSet {
 public:
     constexpr MakerSet() = default;
     constexpr MakerSet(std::initializer_list<Maker> makers) {
+        for (Maker maker : makers) bits_ |= bit(maker);
+    }
+    // Every maker of a frame's list.
+    template <std::size_t N>
+    constexpr explicit MakerSet(const std::array<Maker, N>& makers) {
         for (Maker maker : makers) bits_ |= bit(maker);
     }
 

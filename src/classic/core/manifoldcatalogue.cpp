@@ -1,6 +1,7 @@
 #include "classic/core/manifoldcatalogue.h"
 
 #include "classic/core/armchain.h"
+#include "classic/core/enginepairs.h"
 #include "classic/core/enginetypes.h"
 
 #include <algorithm>
@@ -52,10 +53,10 @@ std::vector<std::string_view> stockRows(std::string_view enginetype, std::int16_
     const auto step = [](int arm) { return armRows("manifolds", "oem", arm)[0]; };
     const bool engineType = isEngineType(enginetype);
     std::vector<std::string_view> rows;
-    if (engineType && enginetype != "Mopar B block" && enginetype != "Mopar RB Block" && barrels <= 2)
+    if (engineType && !isMoparBOrRb(enginetype) && barrels <= 2)
         rows.push_back(step(1));
     rows.push_back(step(2));
-    if (engineType && enginetype != "BB Chevy - cast iron" && enginetype != "BB Chevy - Aluminum" && enginetype != "Ford 351-400")
+    if (engineType && !isBbChevy(enginetype) && enginetype != "Ford 351-400")
         rows.push_back(step(3));
     return rows;
 }

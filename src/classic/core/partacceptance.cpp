@@ -1,5 +1,6 @@
 #include "classic/core/partacceptance.h"
 
+#include "classic/core/enginepairs.h"
 #include "common/core/columnform.h"
 #include "common/core/fixedcolumns.h"
 #include "common/core/numbertext.h"
@@ -9,16 +10,8 @@
 
 namespace {
 
-float figure(const std::string& row, int first, int last) {
-    return singleFigure(lenientValue(columns(row, first, last)));
-}
-
 std::int16_t barrelDigit(const std::string& row, int column) {
     return wholeNumber(lenientValue(columns(row, column, column)));
-}
-
-bool isBigBlockChevy(std::string_view enginetype) {
-    return enginetype == "BB Chevy - cast iron" || enginetype == "BB Chevy - Aluminum";
 }
 
 }  // namespace
@@ -34,9 +27,9 @@ std::string storedMakerName(std::string_view caption) {
 CarbFigures readCarbRow(const std::string& row) {
     CarbFigures carb;
     carb.Barrels = barrelDigit(row, columns(row, 11, 11) == " " ? 12 : 11);
-    carb.tbCFM = figure(row, 2, 5);
-    carb.CCD = figure(row, 32, 35);
-    carb.VENTAREA = figure(row, 38, 43);
+    carb.tbCFM = rowFigure(row, 2, 5);
+    carb.CCD = rowFigure(row, 32, 35);
+    carb.VENTAREA = rowFigure(row, 38, 43);
     return carb;
 }
 
@@ -44,7 +37,7 @@ bool carburettorRefused(std::int16_t barrels, std::int16_t manifoldBarrels) {
     return barrels == 4 && manifoldBarrels == 2;
 }
 
-float readRodLength(const std::string& row) { return figure(row, 3, 7); }
+float readRodLength(const std::string& row) { return rowFigure(row, 3, 7); }
 
 bool headRefused(const std::string& row, std::string_view enginetype) {
     // The exhaust valve read a little wider than its own columns, compared as it reads.
@@ -55,7 +48,7 @@ float readHeadFlow(const std::string& row) { return singleFigure(lenientValue(la
 
 bool closedChamberWarning(float VOLP, const std::string& HEAD, std::string_view enginetype) {
     const double chamber = lenientValue(columns(HEAD, 1, 4));
-    return VOLP > 0 && chamber < 112 && isBigBlockChevy(enginetype);
+    return VOLP > 0 && chamber < 112 && isBbChevy(enginetype);
 }
 
 bool manifoldFitNote(std::string_view enginetype) {

@@ -1,5 +1,8 @@
 #include "common/core/columnform.h"
 
+#include "common/core/fixedcolumns.h"
+#include "common/core/numbertext.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -35,4 +38,8 @@ float singleFigure(double value) {
     if (std::isnan(value)) return 0;
     constexpr double largest = std::numeric_limits<float>::max();
     return static_cast<float>(std::clamp(value, -largest, largest));
+}
+
+float rowFigure(const std::string& row, int first, int last) {
+    return singleFigure(lenientValue(columns(row, first, last)));
 }

@@ -10,3 +10,6 @@ std::string columnFigure(double value, int width, int decimals = 0);
 
 // A figure stored into a single-precision field, held to the largest finite single.
 float singleFigure(double value);
+
+// The lenient value of columns first..last of a spec row, as a single-precision field takes it.
+float rowFigure(const std::string& row, int first, int last);

@@ -1,6 +1,7 @@
 #include "main/core/enginefile.h"
 
 #include "common/core/enginefilefields.h"
+#include "common/core/numbertext.h"
 #include "main/core/parttables.h"
 
 #include <algorithm>
@@ -23,11 +24,16 @@ const FileLayout<BuildRecord> fileLines{
     {&R::indexhead, &R::indexcam, &R::index302, &R::headstring},
 };
 
+// False also for an exhaust row too large for a whole number.
 bool rowsInTables(const BuildRecord& r) {
-    return std::all_of(allPartTables.begin(), allPartTables.end(), [&r](PartTable table) {
-        int row = chosenRow(r, table);
-        return row >= 0 && row < rowCount(table);
-    });
+    try {
+        return std::all_of(allPartTables.begin(), allPartTables.end(), [&r](PartTable table) {
+            int row = chosenRow(r, table);
+            return row >= 0 && row < rowCount(table);
+        });
+    } catch (const OverflowError&) {
+        return false;
+    }
 }
 
 }  // namespace

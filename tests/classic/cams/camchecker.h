@@ -38,11 +38,15 @@
 //   arm's rows counts again (EveryListedRow) or not (SharedListOnce).
 // - `constructedLiftsGrow`: in a group, between two neighbouring rows not in `given`, a longer
 //   intake duration never comes with a lower intake lift.
-// - `otherChecks` for what none of the above says; each adds its faults.
+// - `otherChecks` for what none of the above says; each adds its faults. separationFamilies
+//   (one grind at several separations), equalDurationNeighbours, exhaustLonger and
+//   centrelineSplit (exhaust minus intake) serve them.
 // Every maker is held to the catalogue-wide ranges of the figures and to one plausibility rule:
 // each lift lies between 1.45 and 3.05 thousandths per degree of its own duration.
 #include "common/core/catalogue.h"
 #include "main/core/camspecrow.h"
+#include "support/cataloguerows.h"
+#include "support/faultreport.h"
 
 #include <QTest>
 
@@ -150,8 +154,6 @@ struct SamePlace {
 
 enum class TallyBasis { EveryListedRow, SharedListOnce };
 
-// The rows of each arm, as checked: arm number to rows in list order.
-using CamArmRows = std::map<int, std::vector<std::string>>;
 using Faults = std::vector<std::string>;
 using ParsedArms = std::map<int, std::vector<CamRow>>;
 
@@ -187,6 +189,8 @@ inline bool centrelinesEqualSeparation(const CamRow& row)
            row[Figure::ExhaustCentreline] == row[Figure::Separation];
 }
 
+inline int exhaustLonger(const CamRow& row) { return row[Figure::ExhaustDuration] - row[Figure::IntakeDuration]; }
+inline int centrelineSplit(const CamRow& row) { return row[Figure::ExhaustCentreline] - row[Figure::IntakeCentreline]; }
 inline bool equalDurations(const CamRow& row) { return row[Figure::ExhaustDuration] == row[Figure::IntakeDuration]; }
 inline bool longerExhaust(const CamRow& row) { return row[Figure::ExhaustDuration] > row[Figure::IntakeDuration]; }
 inline bool shorterExhaust(const CamRow& row) { return row[Figure::ExhaustDuration] < row[Figure::IntakeDuration]; }
@@ -264,14 +268,6 @@ inline std::string placeName(int arm, int position)
 inline std::string placeName(const CamRow& row)
 {
     return placeName(row.arm, row.position) + " \"" + row.text + "\"";
-}
-
-inline CamArmRows armRowsOf(const Catalogue& catalogue)
-{
-    CamArmRows arms;
-    for (const CatalogueArm& arm : catalogue.arms)
-        arms[arm.number] = std::vector<std::string>(arm.rows.begin(), arm.rows.end());
-    return arms;
 }
 
 // Bounds of the figures in row order, from the intake duration on: {lowest, highest} each.
@@ -563,7 +559,7 @@ inline void checkRule(const Rule& rule, const ParsedArms& arms, Faults& faults)
 }  // namespace detail
 
 // Every way the rows break the maker's table; none when they keep it.
-inline Faults camFaults(const CamMakerTable& table, const CamArmRows& armRows)
+inline Faults camFaults(const CamMakerTable& table, const ArmRows& armRows)
 {
     Faults faults;
     ParsedArms arms;  // arms with rows of their own
@@ -644,14 +640,11 @@ inline void verifyCamMaker(const CamMakerTable& table)
 {
     const Catalogue* catalogue = findCatalogue("cams", table.file);
     QVERIFY2(catalogue, ("no row file " + table.file).c_str());
-    Faults faults = camFaults(table, armRowsOf(*catalogue));
+    Faults faults = camFaults(table, armRowsOf(catalogue));
     for (const ArmTable& arm : table.arms)
         if (arm.sameAs && catalogue->rows(arm.arm).data() != catalogue->rows(arm.sameAs).data())
             faults.push_back("arm " + std::to_string(arm.arm) + " holds a copy of arm " + std::to_string(arm.sameAs));
-    std::string report;
-    for (const std::string& fault : faults)
-        report += "\n  " + fault;
-    QVERIFY2(faults.empty(), report.c_str());
+    QVERIFY2(faults.empty(), faultReport(faults).c_str());
 }
 
 }  // namespace camcheck

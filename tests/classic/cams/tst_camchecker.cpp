@@ -3,11 +3,11 @@
 
 using namespace camcheck;
 
-Q_DECLARE_METATYPE(camcheck::CamArmRows)
+Q_DECLARE_METATYPE(ArmRows)
 
 namespace {
 
-const CamArmRows fixture{
+const ArmRows fixture{
     {1,
      {" 194/214   398/442   107/117   112    H ", " 204/214   420/442   107/117   112    H ",
       " 214/214   442/442   107/117   112    H ", " 202/212   435/462   107/117   112    HR"}},
@@ -27,19 +27,11 @@ CamMakerTable fixtureTable()
     };
 }
 
-CamArmRows changed(int arm, int position, const std::string& row)
+ArmRows changed(int arm, int position, const std::string& row)
 {
-    CamArmRows rows = fixture;
+    ArmRows rows = fixture;
     rows[arm][position - 1] = row;
     return rows;
-}
-
-std::string joined(const Faults& faults)
-{
-    std::string all;
-    for (const std::string& fault : faults)
-        all += fault + "\n";
-    return all;
 }
 
 }  // namespace
@@ -49,17 +41,17 @@ class CamCheckerTest : public QObject {
 private slots:
     void intactFixturePasses()
     {
-        const std::string faults = joined(camFaults(fixtureTable(), fixture));
+        const std::string faults = faultReport(camFaults(fixtureTable(), fixture));
         QVERIFY2(faults.empty(), faults.c_str());
     }
 
     void brokenCopiesAreRejected_data()
     {
-        QTest::addColumn<CamArmRows>("rows");
+        QTest::addColumn<ArmRows>("rows");
         QTest::addColumn<QString>("fault");
         QTest::newRow("a row one blank short")
             << changed(1, 1, " 194/214   398/442  107/117   112    H ") << "arm 1 row 1 \" 194/214   398/442  107/117";
-        CamArmRows moved = fixture;
+        ArmRows moved = fixture;
         std::swap(moved[1][2], moved[1][3]);
         QTest::newRow("a row moved across a group border") << moved << "the H group at row 4 breaks the order";
         QTest::newRow("a bound not attained")
@@ -72,16 +64,16 @@ private slots:
             << changed(2, 2, " 230/230   480/480   108/110   109    H") << "arm 2 row 2 \" 230/230   480/480   108/110   109    H\" has 39 characters";
         QTest::newRow("a separation off the mean")
             << changed(2, 2, " 230/230   480/480   108/110   110    H ") << "breaks \"separation is the mean";
-        QTest::newRow("an arm too many") << [] { CamArmRows rows = fixture; rows[3] = rows[2]; return rows; }()
+        QTest::newRow("an arm too many") << [] { ArmRows rows = fixture; rows[3] = rows[2]; return rows; }()
                                          << "arm 3 is not in the table";
         QTest::newRow("an undeclared text in common")
             << changed(2, 2, fixture.at(1)[2]) << "arms 1 2 have 2 texts in common, not 1";
     }
     void brokenCopiesAreRejected()
     {
-        QFETCH(CamArmRows, rows);
+        QFETCH(ArmRows, rows);
         QFETCH(QString, fault);
-        const std::string faults = joined(camFaults(fixtureTable(), rows));
+        const std::string faults = faultReport(camFaults(fixtureTable(), rows));
         QVERIFY2(faults.find(fault.toStdString()) != std::string::npos, faults.c_str());
     }
 
@@ -92,7 +84,7 @@ private slots:
         table.rules.front().exceptions = {{2, 1}};
         table.arms[0].repeatsAt = {3};
         table.arms[0].orderExceptionsAt = {2};
-        const std::string faults = joined(camFaults(table, fixture));
+        const std::string faults = faultReport(camFaults(table, fixture));
         QVERIFY2(faults.find("arm 2 row 1 \" 204/214   420/442   107/117   112    H \" is declared an exception") !=
                      std::string::npos, faults.c_str());
         QVERIFY(faults.find("arm 1 row 3 \" 214/214   442/442   107/117   112    H \" is declared a repeat but is not") !=
@@ -105,14 +97,14 @@ private slots:
     {
         CamMakerTable table = fixtureTable();
         table.arms[1].codesOf39 = {"H"};
-        CamArmRows rows = fixture;
+        ArmRows rows = fixture;
         rows[2] = {" 204/214   420/442   107/117   112    H", " 230/230   480/480   108/110   109    H"};
         table.sharedTexts.clear();
         table.distinctTexts = 6;
-        const std::string faults = joined(camFaults(table, rows));
+        const std::string faults = faultReport(camFaults(table, rows));
         QVERIFY2(faults.empty(), faults.c_str());
         rows[2][1] += ' ';
-        QVERIFY(joined(camFaults(table, rows)).find("arm 2 row 2 \" 230/230   480/480   108/110   109    H \" has 40 characters, not 39") !=
+        QVERIFY(faultReport(camFaults(table, rows)).find("arm 2 row 2 \" 230/230   480/480   108/110   109    H \" has 40 characters, not 39") !=
                 std::string::npos);
     }
 };

@@ -42,7 +42,7 @@ void grindsAtSeveralSeparations(const ParsedArms& arms, Faults& faults)
 // The R groups of arms 1, 4 and 9 open with equal, short durations, shorter than the arm's S rows.
 void shortRollersFirst(const ParsedArms& arms, Faults& faults)
 {
-    for (const auto [arm, opening] : {std::pair{1, 212}, {4, 209}, {9, 220}}) {
+    for (const auto& [arm, opening] : {std::pair{1, 212}, {4, 209}, {9, 220}}) {
         const auto& rows = arms.at(arm);
         const auto firstR = std::find_if(rows.begin(), rows.end(), [](const CamRow& r) { return r.code == "R"; });
         int shortestS = 999;

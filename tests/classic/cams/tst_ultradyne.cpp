@@ -21,9 +21,9 @@ void sixPairsAtTwoSeparations(const ParsedArms& arms, Faults& faults)
     if (families.size() != pairs.size())
         faults.push_back(std::to_string(families.size()) + " grinds at several separations, not 6");
     for (const auto& [first, rising] : pairs) {
-        const bool found = std::any_of(families.begin(), families.end(), [&](const std::vector<Place>& f) {
-            return f.size() == 2 && f[0].arm == first.arm && f[0].position == first.position &&
-                   f[1].position == first.position + 1;
+        const bool found = std::any_of(families.begin(), families.end(), [&, at = first](const std::vector<Place>& f) {
+            return f.size() == 2 && f[0].arm == at.arm && f[0].position == at.position &&
+                   f[1].position == at.position + 1;
         });
         const auto& rows = arms.at(first.arm);
         const int before = rows[first.position - 1][Figure::Separation];

@@ -66,6 +66,8 @@
 #include "common/core/catalogue.h"
 #include "common/core/fixedcolumns.h"
 #include "common/core/numbertext.h"
+#include "support/cataloguerows.h"
+#include "support/faultreport.h"
 
 namespace pistoncheck {
 
@@ -83,6 +85,8 @@ inline constexpr const char* moparB = "Mopar B block";
 inline constexpr const char* moparRB = "Mopar RB Block";
 
 enum class Key { BoreUp, HeightDown, HeightUp, DomeDown, DomeUp, DishFirst, RatioDown, RatioUp };
+// The order most arms keep: bore up, then compression height down, then dome down.
+inline const std::vector<Key> boreHeightDome{Key::BoreUp, Key::HeightDown, Key::DomeDown};
 enum Form : unsigned {
     Common = 0,
     WholeDome = 1,
@@ -148,18 +152,6 @@ struct Maker {
     bool noRowInTwoArms = false;
     std::vector<Arm> arms;
 };
-
-// A maker's rows by arm number, as the embedded catalogue or a test fixture holds them.
-using ArmRows = std::map<int, std::vector<std::string>>;
-
-inline ArmRows embeddedRows(PistonMaker maker)
-{
-    ArmRows rows;
-    if (const Catalogue* catalogue = findCatalogue("pistons", pistonRowFile(maker)))
-        for (const CatalogueArm& arm : catalogue->arms)
-            rows[arm.number] = {arm.rows.begin(), arm.rows.end()};
-    return rows;
-}
 
 // One row as the checker sees it: its figures, its form, or why it is no piston spec row.
 struct Row {
@@ -347,7 +339,7 @@ private:
                 fault(std::to_string(counts[stated.form]) + " rows of form " + std::to_string(stated.form) + ", not " +
                       std::to_string(stated.rows));
         for (const auto& [form, count] : counts)
-            if (count && std::none_of(arm.forms.begin(), arm.forms.end(), [&](const FormCount& f) { return f.form == form; }))
+            if (count && std::none_of(arm.forms.begin(), arm.forms.end(), [counted = form](const FormCount& f) { return f.form == counted; }))
                 fault(std::to_string(count) + " rows of the undeclared form " + std::to_string(form));
     }
 
@@ -545,18 +537,11 @@ inline std::vector<std::string> faultsOf(const Maker& maker, const ArmRows& sour
     return faults;
 }
 
-inline std::string joined(const std::vector<std::string>& faults)
-{
-    std::string text;
-    for (const std::string& f : faults)
-        text += "\n  " + f;
-    return text;
-}
-
 inline void checkCatalogue(const Maker& maker)
 {
-    const std::vector<std::string> faults = faultsOf(maker, embeddedRows(maker.maker));
-    QVERIFY2(faults.empty(), joined(faults).c_str());
+    const ArmRows rows = armRowsOf(findCatalogue("pistons", pistonRowFile(maker.maker)));
+    const std::vector<std::string> faults = faultsOf(maker, rows);
+    QVERIFY2(faults.empty(), faultReport(faults).c_str());
 }
 
 // The chain cases of a maker: an engine type and bore, and the arm its chain must select.

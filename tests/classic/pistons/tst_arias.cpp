@@ -4,7 +4,6 @@ using namespace pistoncheck;
 
 namespace {
 
-const std::vector<Key> boreHeightDome{Key::BoreUp, Key::HeightDown, Key::DomeDown};
 const std::vector<Key> dishFirst{Key::BoreUp, Key::DishFirst};
 const std::vector<Key> byBore{Key::BoreUp};
 

@@ -4,7 +4,6 @@ using namespace pistoncheck;
 
 namespace {
 
-const std::vector<Key> heightThenDome{Key::BoreUp, Key::HeightDown, Key::DomeDown};
 const std::string doubledRow = " 4.030     1.550     16.5cc     13.2:1";
 
 // Every arm runs bore up, height down, dome down; the rows per bore are free.
@@ -14,40 +13,40 @@ const Maker brc{
     .arms = {
         // No 4.000 row, though the band starts there; the doubled row counts twice.
         {.number = 1, .engineTypes = {sbSmall, sbBig}, .rows = 59, .bores = {{4.020f}, {4.030f}, {4.040f}, {4.060f}},
-         .height = {1.125f, 1.790f}, .dome = {-16.5f, 16.5f}, .ratio = {8.7f, 13.8f}, .order = heightThenDome,
+         .height = {1.125f, 1.790f}, .dome = {-16.5f, 16.5f}, .ratio = {8.7f, 13.8f}, .order = boreHeightDome,
          .quoted = {{1, " 4.020     1.790     16.5cc     11.5:1"}, {12, doubledRow}, {13, doubledRow}},
          .doubled = {doubledRow}, .figureTies = 0},
         {.number = 2, .engineTypes = {sbSmall, sbBig}, .rows = 50,
          .bores = {{4.125f}, {4.135f}, {4.145f}, {4.155f}, {4.165f}},
-         .height = {1.000f, 1.550f}, .dome = {-5.0f, 7.5f}, .ratio = {10.0f, 12.6f}, .order = heightThenDome,
+         .height = {1.000f, 1.550f}, .dome = {-5.0f, 7.5f}, .ratio = {10.0f, 12.6f}, .order = boreHeightDome,
          .quoted = {{0, " 4.125     1.000     -5.0cc     11.5:1"}},
          .sequences = {{.where = {.bore = 4.125f}, .field = Field::Height, .place = Place::End, .values = {1.000f}},
                        {.where = {.bore = 4.125f}, .field = Field::Dome, .place = Place::End, .values = {-5.0f}}},
          .figureTies = 0},
         {.number = 3, .engineTypes = {bbIron, bbAluminum}, .rows = 16,
          .bores = {{4.250f}, {4.280f}, {4.310f}, {4.350f}, {4.375f}},
-         .height = {1.245f, 1.645f}, .dome = {-3.0f, 45.0f}, .ratio = {8.2f, 12.8f}, .order = heightThenDome,
+         .height = {1.245f, 1.645f}, .dome = {-3.0f, 45.0f}, .ratio = {8.2f, 12.8f}, .order = boreHeightDome,
          .figureTies = 0},
         {.number = 4, .engineTypes = {bbIron, bbAluminum}, .rows = 18, .bores = {{4.500f}, {4.530f}, {4.560f}, {4.600f}},
-         .height = {1.245f, 1.645f}, .dome = {-3.0f, 45.0f}, .ratio = {8.9f, 14.7f}, .order = heightThenDome,
+         .height = {1.245f, 1.645f}, .dome = {-3.0f, 45.0f}, .ratio = {8.9f, 14.7f}, .order = boreHeightDome,
          .quoted = {{0, " 4.600     1.270     45.0cc     14.7:1"}}, .figureTies = 0},
         {.number = 5, .engineTypes = {ford302}, .rows = 20,
          .bores = {{4.020f}, {4.030f}, {4.040f}, {4.050f}, {4.060f}},
-         .height = {1.100f, 1.600f}, .dome = {-14.0f, 16.0f}, .ratio = {7.8f, 11.3f}, .order = heightThenDome,
+         .height = {1.100f, 1.600f}, .dome = {-14.0f, 16.0f}, .ratio = {7.8f, 11.3f}, .order = boreHeightDome,
          .figureTies = 0},
         {.number = 6, .engineTypes = {ford351W}, .rows = 15,
          .bores = {{4.020f}, {4.030f}, {4.040f}, {4.050f}, {4.060f}},
-         .height = {1.775f, 1.775f}, .dome = {-25.0f, 11.0f}, .ratio = {8.6f, 13.2f}, .order = heightThenDome,
+         .height = {1.775f, 1.775f}, .dome = {-25.0f, 11.0f}, .ratio = {8.6f, 13.2f}, .order = boreHeightDome,
          .quoted = {{0, " 4.020     1.775    -25.0cc      8.6:1"}},
          .sequences = {{.where = {.bore = 4.020f}, .field = Field::Dome, .place = Place::End, .values = {-25.0f}}},
          .figureTies = 0},
         {.number = 7, .engineTypes = {ford400}, .rows = 19,
          .bores = {{4.000f}, {4.010f}, {4.020f}, {4.030f}, {4.040f}, {4.060f}},
-         .height = {1.265f, 1.650f}, .dome = {-2.5f, 17.0f}, .ratio = {8.7f, 12.6f}, .order = heightThenDome,
+         .height = {1.265f, 1.650f}, .dome = {-2.5f, 17.0f}, .ratio = {8.7f, 12.6f}, .order = boreHeightDome,
          .figureTies = 0},
         {.number = 8, .engineTypes = {ford460}, .rows = 9,
          .bores = {{4.360f}, {4.375f}, {4.390f}, {4.440f}, {4.470f}, {4.500f}},
-         .height = {1.510f, 1.770f}, .dome = {-18.0f, -6.5f}, .ratio = {9.9f, 12.6f}, .order = heightThenDome,
+         .height = {1.510f, 1.770f}, .dome = {-18.0f, -6.5f}, .ratio = {9.9f, 12.6f}, .order = boreHeightDome,
          .figureTies = 0},
     },
 };

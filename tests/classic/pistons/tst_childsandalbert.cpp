@@ -4,8 +4,6 @@ using namespace pistoncheck;
 
 namespace {
 
-const std::vector<Key> boreHeightDome{Key::BoreUp, Key::HeightDown, Key::DomeDown};
-
 const Maker childsAndAlbert{
     .maker = PistonMaker::ChildsAndAlbert,
     .rows = 163,

@@ -4,8 +4,6 @@ using namespace pistoncheck;
 
 namespace {
 
-const std::vector<Key> boreHeightDome{Key::BoreUp, Key::HeightDown, Key::DomeDown};
-
 // Every arm runs bore up, height down, dome down, and no two of its rows share all three.
 const Maker diamond{
     .maker = PistonMaker::Diamond,

@@ -4,8 +4,6 @@ using namespace pistoncheck;
 
 namespace {
 
-const std::vector<Key> boreHeightDome{Key::BoreUp, Key::HeightDown, Key::DomeDown};
-
 // Every row is written out, so every row is quoted at its place.
 const Maker lunati{
     .maker = PistonMaker::Lunati,

@@ -4,8 +4,6 @@ using namespace pistoncheck;
 
 namespace {
 
-const std::vector<Key> boreHeightDome{Key::BoreUp, Key::HeightDown, Key::DomeDown};
-
 // The ratio a row of arm 2 reads, found by its bore, height and dome.
 Sequence ratiosAt(float bore, float height, float dome, std::vector<float> ratios)
 {

@@ -4,8 +4,6 @@ using namespace pistoncheck;
 
 namespace {
 
-const std::vector<Key> boreHeightDome{Key::BoreUp, Key::HeightDown, Key::DomeDown};
-
 // A flat top is written "0.0cc"; only arms 6, 11 and 12 hold one.
 Tally flatTops(int rows)
 {

@@ -4,8 +4,6 @@ using namespace pistoncheck;
 
 namespace {
 
-const std::vector<Key> heightThenDome{Key::BoreUp, Key::HeightDown, Key::DomeDown};
-
 // Bore up, height down, dome down, but for arms 4 and 10, which keep the order they state.
 const Maker wiseco{
     .maker = PistonMaker::Wiseco,
@@ -13,17 +11,17 @@ const Maker wiseco{
     .arms = {
         {.number = 1, .engineTypes = {sbSmall, sbBig}, .rows = 93,
          .bores = {{4.004f, 10}, {4.020f, 17}, {4.030f, 29}, {4.035f, 9}, {4.040f, 17}, {4.060f, 11}},
-         .height = {1.000f, 1.665f}, .dome = {-20.0f, 13.7f}, .ratio = {7.4f, 12.6f}, .order = heightThenDome,
+         .height = {1.000f, 1.665f}, .dome = {-20.0f, 13.7f}, .ratio = {7.4f, 12.6f}, .order = boreHeightDome,
          .quoted = {{1, " 4.004     1.550     12.3cc     12.2:1"}, {0, " 4.030     1.550    -20.0cc      8.6:1"}},
          .figureTies = 0},
         {.number = 2, .engineTypes = {sbSmall, sbBig}, .rows = 111,
          .bores = {{4.125f, 14}, {4.129f, 5}, {4.130f, 3}, {4.135f, 10}, {4.140f, 3}, {4.145f, 17}, {4.155f, 38},
                    {4.160f, 19}, {4.165f, 2}},
-         .height = {1.000f, 1.550f}, .dome = {-20.0f, 12.9f}, .ratio = {7.4f, 14.0f}, .order = heightThenDome,
+         .height = {1.000f, 1.550f}, .dome = {-20.0f, 12.9f}, .ratio = {7.4f, 14.0f}, .order = boreHeightDome,
          .quoted = {{1, " 4.125     1.120     10.4cc     12.9:1"}}, .figureTies = 0},
         {.number = 3, .engineTypes = {bbIron, bbAluminum}, .rows = 49,
          .bores = {{4.254f, 6}, {4.280f, 10}, {4.310f, 12}, {4.320f, 6}, {4.350f, 7}, {4.375f, 8}},
-         .height = {1.120f, 1.760f}, .dome = {-15.0f, 48.4f}, .ratio = {7.7f, 14.0f}, .order = heightThenDome,
+         .height = {1.120f, 1.760f}, .dome = {-15.0f, 48.4f}, .ratio = {7.7f, 14.0f}, .order = boreHeightDome,
          .quoted = {{1, " 4.254     1.645     48.4cc     12.0:1"}},
          .tallies = {{{.dome = 48.4f}, 25}}, .figureTies = 0},
         {.number = 4, .engineTypes = {bbIron, bbAluminum}, .rows = 3, .bores = {{4.440f, 3}},
@@ -31,19 +29,19 @@ const Maker wiseco{
          .sequences = {{.field = Field::Dome, .values = {45.8f, -2.4f, 22.0f}}}},
         {.number = 5, .engineTypes = {bbIron, bbAluminum}, .rows = 23,
          .bores = {{4.500f, 10}, {4.530f, 7}, {4.560f, 4}, {4.600f, 2}},
-         .height = {1.120f, 1.645f}, .dome = {-15.0f, 45.8f}, .ratio = {8.2f, 14.4f}, .order = heightThenDome,
+         .height = {1.120f, 1.645f}, .dome = {-15.0f, 45.8f}, .ratio = {8.2f, 14.4f}, .order = boreHeightDome,
          .figureTies = 0},
         {.number = 6, .engineTypes = {ford302}, .rows = 5, .bores = {{4.030f, 5}},
-         .height = {1.085f, 1.600f}, .dome = {-13.0f, 10.0f}, .ratio = {8.0f, 10.3f}, .order = heightThenDome,
+         .height = {1.085f, 1.600f}, .dome = {-13.0f, 10.0f}, .ratio = {8.0f, 10.3f}, .order = boreHeightDome,
          .figureTies = 0},
         {.number = 7, .engineTypes = {ford400}, .rows = 3, .bores = {{4.030f, 3}},
-         .height = {1.230f, 1.650f}, .dome = {-3.9f, -3.9f}, .ratio = {8.6f, 8.6f}, .order = heightThenDome,
+         .height = {1.230f, 1.650f}, .dome = {-3.9f, -3.9f}, .ratio = {8.6f, 8.6f}, .order = boreHeightDome,
          .sequences = {{.field = Field::Height, .place = Place::Start, .values = {1.650f}},
                        {.field = Field::Height, .place = Place::End, .values = {1.230f}}}},
         {.number = 8, .engineTypes = {ford460}, .rows = 1, .bores = {{4.390f, 1}},
          .height = {1.756f, 1.756f}, .dome = {-5.4f, -5.4f}, .ratio = {9.3f, 9.3f}},
         {.number = 9, .engineTypes = {ford351W}, .rows = 10, .bores = {{4.020f, 3}, {4.030f, 3}, {4.040f, 3}, {4.060f, 1}},
-         .height = {1.769f, 1.769f}, .dome = {-13.8f, -2.2f}, .ratio = {9.4f, 10.6f}, .order = heightThenDome,
+         .height = {1.769f, 1.769f}, .dome = {-13.8f, -2.2f}, .ratio = {9.4f, 10.6f}, .order = boreHeightDome,
          .figureTies = 0},
         {.number = 10, .engineTypes = {fordFE}, .rows = 8, .bores = {{4.250f, 4}, {4.265f, 4}},
          .height = {1.655f, 1.755f}, .dome = {-2.9f, 15.9f}, .ratio = {8.0f, 12.2f}, .order = {Key::BoreUp},
@@ -53,13 +51,13 @@ const Maker wiseco{
                        {.where = {.bore = 4.265f, .height = 1.755f}, .field = Field::Dome, .values = {15.9f, 8.9f, -2.9f}}}},
         // Lists 4.040 and 4.060 outside its band: accepting one leaves the next list empty.
         {.number = 11, .engineTypes = {moparA}, .rows = 3, .bores = {{4.030f, 1}, {4.040f, 1}, {4.060f, 1}},
-         .height = {1.665f, 1.665f}, .dome = {-5.5f, -5.5f}, .ratio = {9.5f, 9.6f}, .order = heightThenDome,
+         .height = {1.665f, 1.665f}, .dome = {-5.5f, -5.5f}, .ratio = {9.5f, 9.6f}, .order = boreHeightDome,
          .inBand = false},
         {.number = 12, .engineTypes = {moparB, moparRB}, .rows = 1, .bores = {{4.350f, 1}},
          .height = {2.030f, 2.030f}, .dome = {-3.2f, -3.2f}, .ratio = {10.0f, 10.0f},
          .quoted = {{1, " 4.350     2.030     -3.2cc     10.0:1"}}},
         {.number = 13, .engineTypes = {fordFE}, .rows = 2, .bores = {{4.145f, 1}, {4.160f, 1}},
-         .height = {1.675f, 1.675f}, .dome = {-2.9f, -2.9f}, .ratio = {11.0f, 11.1f}, .order = heightThenDome},
+         .height = {1.675f, 1.675f}, .dome = {-2.9f, -2.9f}, .ratio = {11.0f, 11.1f}, .order = boreHeightDome},
     },
 };
 

@@ -1,62 +1,44 @@
 #include "classic/cams/core/camcatalogue.h"
 
-#include "common/core/catalogue.h"
-
-#include <array>
+#include "classic/core/armchain.h"
 
 namespace {
 
-struct CamArmTest {
-    int arm;
-    std::array<std::string_view, 2> enginetypes;  // the second empty where one text meets the arm
-};
+constexpr ArmTest smallBlockChevy{1, {"SB Chevy - big journal", "SB Chevy - small journal"}};
+constexpr ArmTest moparA{2, {"Mopar A block"}};
+constexpr ArmTest moparB{3, {"Mopar RB Block", "Mopar B block"}};
+constexpr ArmTest ford289{4, {"Ford 289-302"}};
+constexpr ArmTest ford351W{5, {"Ford 351W"}};
+constexpr ArmTest ford351{6, {"Ford 351-400"}};
+constexpr ArmTest fordFE{7, {"Ford FE block"}};
+constexpr ArmTest ford429{8, {"Ford 429-460"}};
+constexpr ArmTest bigBlockChevy{9, {"BB Chevy - Aluminum", "BB Chevy - cast iron"}};
 
-// Every maker tests the arms in this order and stops at the first one met.
-constexpr std::array<CamArmTest, 9> armTests{{
-    {1, {"SB Chevy - big journal", "SB Chevy - small journal"}},
-    {2, {"Mopar A block", ""}},
-    {3, {"Mopar RB Block", "Mopar B block"}},
-    {4, {"Ford 289-302", ""}},
-    {5, {"Ford 351W", ""}},
-    {6, {"Ford 351-400", ""}},
-    {7, {"Ford FE block", ""}},
-    {8, {"Ford 429-460", ""}},
-    {9, {"BB Chevy - Aluminum", "BB Chevy - cast iron"}},
-}};
+// Every maker tests the arms in this order; Cam Motion leaves out the FE arm, Ultradyne the 351W
+// arm, and Super Stock Industries tests only the small-block Chevrolets.
+constexpr ArmTest everyArm[] = {smallBlockChevy, moparA, moparB, ford289, ford351W, ford351, fordFE, ford429, bigBlockChevy};
+constexpr ArmTest camMotion[] = {smallBlockChevy, moparA, moparB, ford289, ford351W, ford351, ford429, bigBlockChevy};
+constexpr ArmTest ultradyne[] = {smallBlockChevy, moparA, moparB, ford289, ford351, fordFE, ford429, bigBlockChevy};
+constexpr ArmTest superStockIndustries[] = {smallBlockChevy};
 
-bool makerTestsArm(CamMaker maker, int arm)
+std::span<const ArmTest> chain(CamMaker maker)
 {
     switch (maker) {
-    case CamMaker::CamMotion: return arm != 7;
-    case CamMaker::Ultradyne: return arm != 5;
-    case CamMaker::SuperStockIndustries: return arm == 1;
-    default: return true;
+    case CamMaker::CamMotion: return camMotion;
+    case CamMaker::Ultradyne: return ultradyne;
+    case CamMaker::SuperStockIndustries: return superStockIndustries;
+    default: return everyArm;
     }
-}
-
-bool meets(const CamArmTest& test, std::string_view enginetype)
-{
-    for (std::string_view text : test.enginetypes)
-        if (!text.empty() && text == enginetype)
-            return true;
-    return false;
 }
 
 }  // namespace
 
 int camArm(CamMaker maker, std::string_view enginetype)
 {
-    for (const CamArmTest& test : armTests)
-        if (makerTestsArm(maker, test.arm) && meets(test, enginetype))
-            return test.arm;
-    return 0;
+    return firstArm(chain(maker), enginetype);
 }
 
 std::span<const std::string_view> camRows(CamMaker maker, std::string_view enginetype)
 {
-    const int arm = camArm(maker, enginetype);
-    const Catalogue* catalogue = arm ? findCatalogue("cams", camCatalogueName(maker)) : nullptr;
-    if (!catalogue)
-        return {};
-    return catalogue->rows(arm);
+    return armRows("cams", camCatalogueName(maker), camArm(maker, enginetype));
 }

@@ -1,9 +1,8 @@
 #include "classic/pistons/core/pistoncatalogue.h"
 
+#include "classic/core/armchain.h"
 #include "classic/pistons/core/chains/chains.h"
-#include "common/core/catalogue.h"
-#include "common/core/fixedcolumns.h"
-#include "common/core/numbertext.h"
+#include "common/core/columnform.h"
 
 namespace {
 
@@ -37,11 +36,6 @@ const MakerEntry& entry(PistonMaker maker)
     return makers[static_cast<int>(maker)];
 }
 
-float columnValue(const std::string& row, int first, int last)
-{
-    return static_cast<float>(lenientValue(columns(row, first, last)));
-}
-
 }  // namespace
 
 std::string_view pistonRowFile(PistonMaker maker)
@@ -56,14 +50,10 @@ int pistonArm(PistonMaker maker, std::string_view enginetype, float bore)
 
 std::span<const std::string_view> pistonRows(PistonMaker maker, std::string_view enginetype, float bore)
 {
-    const int arm = pistonArm(maker, enginetype, bore);
-    const Catalogue* catalogue = findCatalogue("pistons", pistonRowFile(maker));
-    if (arm == 0 || !catalogue)
-        return {};
-    return catalogue->rows(arm);
+    return armRows("pistons", pistonRowFile(maker), pistonArm(maker, enginetype, bore));
 }
 
 PistonRowFigures readPistonRow(const std::string& row)
 {
-    return {columnValue(row, 2, 6), columnValue(row, 12, 16), columnValue(row, 21, 25)};
+    return {rowFigure(row, 2, 6), rowFigure(row, 12, 16), rowFigure(row, 21, 25)};
 }

@@ -1,5 +1,5 @@
 #include "classic/pistons/core/chains/chains.h"
-#include "classic/pistons/core/enginepairs.h"
+#include "classic/core/enginepairs.h"
 
 // Arias. The Mopar test binds its bore bound to the RB block alone, so a B block takes the
 // last arm at any bore; "Ford 351W" has no arm.

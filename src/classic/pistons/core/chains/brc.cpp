@@ -1,5 +1,5 @@
 #include "classic/pistons/core/chains/chains.h"
-#include "classic/pistons/core/enginepairs.h"
+#include "classic/core/enginepairs.h"
 
 // BRC: nothing for the big-block Chevrolets from 4.440 up to 4.500, the FE or any Mopar; the
 // four other Fords at every bore.

@@ -1,5 +1,5 @@
 #include "classic/pistons/core/chains/chains.h"
-#include "classic/pistons/core/enginepairs.h"
+#include "classic/core/enginepairs.h"
 
 // Childs and Albert. The second big-block arm states only its upper bound and takes its
 // lower bound (4.250) from the arm before it, so the order of the tests matters.

@@ -1,5 +1,5 @@
 #include "classic/pistons/core/chains/chains.h"
-#include "classic/pistons/core/enginepairs.h"
+#include "classic/core/enginepairs.h"
 
 // Diamond: small and big blocks in two bands each, two Fords, the A block either side of 4.040.
 int diamondPistonArm(std::string_view type, float bore)

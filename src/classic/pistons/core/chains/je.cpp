@@ -1,5 +1,5 @@
 #include "classic/pistons/core/chains/chains.h"
-#include "classic/pistons/core/enginepairs.h"
+#include "classic/core/enginepairs.h"
 
 // JE: nothing for "Ford 351-400" or the Mopar types. Arm 4 states only its upper bound and
 // takes the bores from 4.440 up that arm 3 leaves.

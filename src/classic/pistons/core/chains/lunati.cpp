@@ -1,5 +1,5 @@
 #include "classic/pistons/core/chains/chains.h"
-#include "classic/pistons/core/enginepairs.h"
+#include "classic/core/enginepairs.h"
 
 // Lunati: small-block Chevrolet only, below and from 4.125.
 int lunatiPistonArm(std::string_view type, float bore)

@@ -1,5 +1,5 @@
 #include "classic/pistons/core/chains/chains.h"
-#include "classic/pistons/core/enginepairs.h"
+#include "classic/core/enginepairs.h"
 
 // Manley: small and big blocks in two bands each, and the 289-302.
 int manleyPistonArm(std::string_view type, float bore)

@@ -1,5 +1,5 @@
 #include "classic/pistons/core/chains/chains.h"
-#include "classic/pistons/core/enginepairs.h"
+#include "classic/core/enginepairs.h"
 
 // OEM: the stock pistons. An arm stating only an upper bound takes its lower bound from the
 // arm before it, so the order of the tests matters.

@@ -1,5 +1,5 @@
 #include "classic/pistons/core/chains/chains.h"
-#include "classic/pistons/core/enginepairs.h"
+#include "classic/core/enginepairs.h"
 
 // Probe: nothing for the big-block Chevrolets from 4.440 up to 4.500, the FE, the 429-460 or
 // any Mopar; the three small Fords at every bore.

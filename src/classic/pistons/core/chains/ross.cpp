@@ -1,5 +1,5 @@
 #include "classic/pistons/core/chains/chains.h"
-#include "classic/pistons/core/enginepairs.h"
+#include "classic/core/enginepairs.h"
 
 // Ross. The middle FE arm states only its upper bound and takes 4.130 from the arm before it;
 // the Mopar test binds its bore bound to the RB block alone, so a B block takes the last arm

@@ -1,5 +1,5 @@
 #include "classic/pistons/core/chains/chains.h"
-#include "classic/pistons/core/enginepairs.h"
+#include "classic/core/enginepairs.h"
 
 // Silv-O-Lite: arm 1 is the big journal's alone, so the small journal lists nothing below
 // 4.000. Arms 5 and 11 state only an upper bound and take their lower one from the arm before.

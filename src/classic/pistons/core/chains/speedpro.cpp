@@ -1,5 +1,5 @@
 #include "classic/pistons/core/chains/chains.h"
-#include "classic/pistons/core/enginepairs.h"
+#include "classic/core/enginepairs.h"
 
 // Speed-Pro: arm 1 is the big journal's alone, so the small journal takes arm 2 at every bore
 // below 4.000. Most arms state only an upper bound and depend on the arms before them.

@@ -1,5 +1,5 @@
 #include "classic/pistons/core/chains/chains.h"
-#include "classic/pistons/core/enginepairs.h"
+#include "classic/core/enginepairs.h"
 
 // SRP: nothing for the big-block Chevrolets from 4.440 up to 4.500, the 351-400, the FE or the
 // Mopar B and RB blocks; the 289-302, 351W and 429-460 at every bore.

@@ -1,5 +1,5 @@
 #include "classic/pistons/core/chains/chains.h"
-#include "classic/pistons/core/enginepairs.h"
+#include "classic/core/enginepairs.h"
 
 // TRW: arm 1 is the big journal's alone, so the small journal takes arm 2 at every bore below
 // 4.000. Arms 2, 10 and 14 state only an upper bound and depend on the arm before them.

@@ -1,5 +1,5 @@
 #include "classic/pistons/core/chains/chains.h"
-#include "classic/pistons/core/enginepairs.h"
+#include "classic/core/enginepairs.h"
 
 // Wiseco: arm 4 states only an upper bound and takes its lower one from arm 3. The two FE arms
 // exclude each other, the one below 4.230 standing last.

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-// The engine-type pairs that many piston arms test together; every comparison is exact.
+// The engine-type pairs that many catalogue arms and checks treat alike; every comparison is exact.
 inline bool isSbChevy(std::string_view type)
 {
     return type == "SB Chevy - big journal" || type == "SB Chevy - small journal";
