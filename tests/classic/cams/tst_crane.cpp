@@ -4,8 +4,6 @@ using namespace camcheck;
 
 namespace {
 
-int centrelineSplit(const CamRow& r) { return r[Figure::ExhaustCentreline] - r[Figure::IntakeCentreline]; }
-
 RowTest centrelinesAre(int intake, int exhaust)
 {
     return [=](const CamRow& r) {
