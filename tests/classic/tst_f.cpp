@@ -293,7 +293,8 @@ private slots:
         QVERIFY(main.Enabled());
         QVERIFY(&warning != &c.program.torvwarning());
         if (!warned) return;
-        warning.btnWarnOK_Click();
+        // Enter on the focused OK answers the warning, as a click does.
+        QTest::keyClick(warning.btnWarnOK, Qt::Key_Return);
         QVERIFY(w.Enabled() && !warning.isLoaded() && main.Enabled());
     }
 
