@@ -29,11 +29,16 @@ auto inSet(MakerSet<Maker> set) {
 
 }  // namespace
 
+bool f::engineChosen() {
+    if (BORE != 0 && STROKE != 0) return true;
+    MsgBox("You must first select an engine", "Error");
+    return false;
+}
+
 // Every frame but the carburettors' needs a bore and stroke; the main frames come back without one.
 bool f::engineChosenForCatalogue() {
     frmDisable();
-    if (BORE != 0 && STROKE != 0) return true;
-    MsgBox("You must first select an engine", "Error", MsgButtons::OK);
+    if (engineChosen()) return true;
     frmEnable();
     return false;
 }

@@ -28,10 +28,7 @@ void f::btnAnalGraph_Click() {
 // The machine shop would take the cam only with an intake duration; without one the cam is
 // dropped, as the machine shop's opener does.
 void f::btnCustom_Click() {
-    if (BORE == 0 || STROKE == 0) {
-        MsgBox("You must first select an engine", "Error");
-        return;
-    }
+    if (!engineChosen()) return;
     notInThisProgram("The classic machine shop window");
     if (!camBoxes(CAM)) CAM.clear();
 }
@@ -39,8 +36,7 @@ void f::btnCustom_Click() {
 void f::btnCamTime_Click() { notInThisProgram("The cam timing window"); }
 
 void f::mnuCamSel_Click() {
-    if (BORE == 0 || STROKE == 0) {
-        MsgBox("You must first select an engine", "Error");
+    if (!engineChosen()) {
         frmEnable();
         return;
     }

@@ -400,6 +400,8 @@ private:
     void showLook(PictureButton* button, Look look);
     void showPicture(PictureButton* button, const char* file);
 
+    // Whether a bore and stroke are chosen; says that an engine comes first where they are not.
+    bool engineChosen();
     // Opening and closing the selection frames.
     bool engineChosenForCatalogue();
     void showSelectionFrame(QGroupBox* frame);
