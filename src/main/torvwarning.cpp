@@ -36,6 +36,8 @@ void torvwarning::createControls(QWidget& window) {
     inside->addLayout(row, 1);
     btnWarnOK = new QPushButton("OK", frmWarning);
     QObject::connect(btnWarnOK, &QPushButton::clicked, btnWarnOK, [this] { btnWarnOK_Click(); });
+    // Enter takes the warning as read, as a click does: the window has nothing else to answer.
+    btnWarnOK->setAutoDefault(true);
     inside->addWidget(btnWarnOK, 0, Qt::AlignHCenter);
 
     // Kept above the disabled window it serves, which it alone gives back.

@@ -2,6 +2,9 @@
 
 #include "platform/qtext.h"
 
+#include <QEvent>
+
+
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -11,7 +14,10 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
 
 void ListBox::Clear() { clear(); }
 
-void ListBox::AddItem(const std::string& row) { addItem(qs(row)); }
+void ListBox::AddItem(const std::string& row) {
+    addItem(qs(row));
+    if (count() == 1) showWholeRows();
+}
 
 int ListBox::ListCount() const { return count(); }
 
@@ -35,3 +41,26 @@ void ListBox::setListIndex(int index) {
 }
 
 std::string ListBox::Text() const { return List(ListIndex()); }
+
+// The height of a row is known once the list holds one; the list keeps its given height until
+// then, and fits it again when its font changes.
+void ListBox::showWholeRows() {
+    if (givenHeight == 0) givenHeight = height();
+    const int row = count() > 0 ? sizeHintForRow(0) : 0;
+    const int frame = 2 * frameWidth();
+    if (row <= 0 || givenHeight - frame < row) return;
+    fittedHeight = frame + (givenHeight - frame) / row * row;
+    if (fittedHeight != height()) resize(width(), fittedHeight);
+}
+
+void ListBox::resizeEvent(QResizeEvent* event) {
+    // The event is the viewport's: the list's own height tells a placing from a fitting.
+    if (height() != fittedHeight) givenHeight = height();
+    QListWidget::resizeEvent(event);
+    showWholeRows();
+}
+
+void ListBox::changeEvent(QEvent* event) {
+    QListWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) showWholeRows();
+}

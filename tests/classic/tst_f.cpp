@@ -8,6 +8,7 @@
 #include "platform/listbox.h"
 #include "platform/picturebutton.h"
 #include "support/programfixture.h"
+#include "support/zeroclearance.h"
 
 #include <QAction>
 #include <QApplication>
@@ -293,7 +294,8 @@ private slots:
         QVERIFY(main.Enabled());
         QVERIFY(&warning != &c.program.torvwarning());
         if (!warned) return;
-        warning.btnWarnOK_Click();
+        // Enter on the focused OK answers the warning, as a click does.
+        QTest::keyClick(warning.btnWarnOK, Qt::Key_Return);
         QVERIFY(w.Enabled() && !warning.isLoaded() && main.Enabled());
     }
 
@@ -337,12 +339,7 @@ private slots:
         QCOMPARE(caption(w.sumRodL), std::string(" 5.7 in"));
         QCOMPARE(caption(w.sumCarbCFM), std::string(" 600"));
         // A chamber that leaves no clearance volume at all: no division, no message.
-        w.GASKET = 0;
-        w.STROKE = 3.5f;
-        w.ROD = 5.75f;
-        w.CH = 1.5f;
-        w.DECK = 9;
-        w.VOLP = 64;
+        setNoClearanceVolume(w);
         w.UpdateSum();
         QCOMPARE(caption(w.sumCR), std::string(" 0 : 1"));
         QVERIFY(c.doubles.messageBoxes.shown.empty());

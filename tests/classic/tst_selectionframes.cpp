@@ -6,7 +6,7 @@
 #include "platform/label.h"
 #include "platform/listbox.h"
 #include "platform/picturebutton.h"
-#include "support/testplatform.h"
+#include "support/programfixture.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -109,20 +109,15 @@ std::vector<std::pair<QString, QString>> assignments(const QString& text) {
 
 // The classic window on test doubles with an engine set straight into its record, the main
 // frames enabled by it as after the engine type frame.
-struct Window {
+struct Window : ClassicFixture {
     explicit Window(const QString& engine = "enginetype=SB Chevy - big journal; BORE=4; STROKE=3.48; DECK=9.025") {
-        w.Show();
         for (const auto& [name, value] : assignments(engine)) fields.at(name).set(w, value);
         w.frmEnable();
     }
-    TestPlatform doubles;
-    Program program{doubles.platform, PROGRAM_FOLDER};
-    f& w = program.f();
-
-    std::vector<ScriptedMessageBoxes::Shown>& shown() { return doubles.messageBoxes.shown; }
-    QStringList messages() const {
+    // The message boxes shown so far as "title|text".
+    QStringList titledMessages() const {
         QStringList texts;
-        for (const auto& box : doubles.messageBoxes.shown)
+        for (const auto& box : messageBoxes())
             texts << QString::fromStdString(box.title + "|" + box.text);
         return texts;
     }
@@ -173,7 +168,7 @@ private slots:
         Window c("STROKE=3.48");
         QVERIFY(!c.w.frmParts->isEnabled());
         (c.w.*shown.open)();
-        QCOMPARE(c.messages(), QStringList{msg("Error", "You must first select an engine")});
+        QCOMPARE(c.titledMessages(), QStringList{msg("Error", "You must first select an engine")});
         QVERIFY((c.w.*shown.frame)->isHidden());
         QVERIFY(!c.w.Disabled && c.w.frmEngine->isEnabled() && !c.w.frmParts->isEnabled());
     }
@@ -197,7 +192,7 @@ private slots:
         c.w.btnIntOK->click();
         QVERIFY(c.w.frmCustInt->isHidden() && !c.w.Disabled && c.w.frmEngine->isEnabled());
         QCOMPARE(c.w.Intake, std::string("prof"));
-        QVERIFY(c.shown().empty());
+        QVERIFY(c.messageBoxes().empty());
     }
 
     void openingOffersTheEnginesMakers_data() {
@@ -263,7 +258,7 @@ private slots:
         const QStringList listed = c.rows(opened);
         checked->click();
         QCOMPARE(c.rows(opened), listed);
-        QVERIFY(c.shown().empty());
+        QVERIFY(c.messageBoxes().empty());
     }
 
     void pistonMakersFollowTheBoreOfEachOpening() {
@@ -406,7 +401,7 @@ private slots:
         (c.w.*opened.ok)->click();
 
         for (const auto& [name, value] : assignments(expected)) QCOMPARE(fields.at(name).get(c.w), value);
-        QCOMPARE(c.messages(), messages);
+        QCOMPARE(c.titledMessages(), messages);
         QCOMPARE((c.w.*opened.frame)->isHidden(), closes);
         QCOMPARE(c.w.Disabled, !closes);
         if (frame == "heads" && c.w.HEAD == row.toStdString())
@@ -448,10 +443,10 @@ private slots:
         if (cancel) {
             (c.w.*opened.list)->setListIndex(0);
             (c.w.*opened.cancel)->click();
-            QVERIFY(c.shown().empty());
+            QVERIFY(c.messageBoxes().empty());
         } else {
             (c.w.*opened.ok)->click();
-            QCOMPARE(c.messages(), QStringList{msg("", opened.notSelected)});
+            QCOMPARE(c.titledMessages(), QStringList{msg("", opened.notSelected)});
         }
         QVERIFY(static_cast<const ClassicBuildRecord&>(c.w) == before);
         QVERIFY((c.w.*opened.frame)->isHidden());
@@ -494,7 +489,7 @@ private slots:
         choose("rods", [](const std::string& row) { return row.substr(2, 5) == "5.700"; });
         choose("heads", any);
 
-        QVERIFY(c.shown().empty());
+        QVERIFY(c.messageBoxes().empty());
         QVERIFY(w.frmDyno->isEnabled());
         QCOMPARE(w.btnAnalGraph->BackColor(), cyan);
         QCOMPARE(w.lblInst->Caption(),

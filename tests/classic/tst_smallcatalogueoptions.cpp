@@ -7,7 +7,8 @@
 #include "classic/f.h"
 #include "platform/listbox.h"
 #include "platform/qtext.h"
-#include "support/testplatform.h"
+#include "support/listedrows.h"
+#include "support/programfixture.h"
 
 #include <QRadioButton>
 #include <QTest>
@@ -21,21 +22,13 @@ struct MakerOption {
     const char* name;
     QRadioButton* f::*option;
     ListBox* f::*list;
-    std::function<QStringList(const f&)> rows;
+    std::function<std::vector<std::string>(const f&)> rows;
 };
 
-QStringList texts(auto rows)
-{
-    QStringList list;
-    for (std::string_view row : rows)
-        list << qs(std::string(row));
-    return list;
-}
-
-auto carbs(CarbMaker maker) { return [=](const f&) { return texts(carburettorRows(maker)); }; }
-auto heads(HeadMaker maker) { return [=](const f& w) { return texts(headRows(maker, w.enginetype, w.BORE)); }; }
-auto manifolds(ManifoldMaker maker) { return [=](const f& w) { return texts(manifoldRows(maker, w.enginetype, w.Barrels)); }; }
-auto rods(RodMaker maker) { return [=](const f& w) { return texts(rodRows(maker, w.enginetype)); }; }
+auto carbs(CarbMaker maker) { return [=](const f&) { return rowTexts(carburettorRows(maker)); }; }
+auto heads(HeadMaker maker) { return [=](const f& w) { return rowTexts(headRows(maker, w.enginetype, w.BORE)); }; }
+auto manifolds(ManifoldMaker maker) { return [=](const f& w) { return rowTexts(manifoldRows(maker, w.enginetype, w.Barrels)); }; }
+auto rods(RodMaker maker) { return [=](const f& w) { return rowTexts(rodRows(maker, w.enginetype)); }; }
 
 // Frame by frame, in the order of the frames' options.
 const std::vector<MakerOption> makerOptions{
@@ -67,26 +60,14 @@ const std::vector<MakerOption> makerOptions{
     {"optRodProbe", &f::optRodProbe, &f::lstRod, rods(RodMaker::Probe)},
 };
 
-QStringList listed(const ListBox& list)
-{
-    QStringList rows;
-    for (int i = 0; i < list.ListCount(); ++i)
-        rows << qs(list.List(i));
-    return rows;
-}
-
 // The classic window of a program on test doubles, its engine set as the frames would find it.
-struct ClassicWindow {
+struct ClassicWindow : ClassicFixture {
     ClassicWindow(const char* enginetype, float bore, std::int16_t barrels)
     {
-        w.Show();
         w.enginetype = enginetype;
         w.BORE = bore;
         w.Barrels = barrels;
     }
-    TestPlatform doubles;
-    Program program{doubles.platform, PROGRAM_FOLDER};
-    f& w = program.f();
 };
 
 }  // namespace
@@ -101,12 +82,12 @@ private slots:
         ClassicWindow c("SB Chevy - big journal", 4.0f, 2);
         for (const MakerOption& maker : makerOptions) {
             ListBox& list = *(c.w.*maker.list);
-            const QStringList rows = maker.rows(c.w);
-            QVERIFY2(!rows.isEmpty(), maker.name);
+            const std::vector<std::string> rows = maker.rows(c.w);
+            QVERIFY2(!rows.empty(), maker.name);
             for (int click = 0; click < 2; ++click) {
                 list.setListIndex(list.ListCount() - 1);
                 (c.w.*maker.option)->click();
-                QVERIFY2(listed(list) == rows, maker.name);
+                QVERIFY2(listedRows(list) == rows, maker.name);
                 QCOMPARE(list.ListIndex(), -1);
             }
         }
@@ -151,7 +132,7 @@ private slots:
         c.w.Barrels = std::int16_t(barrels);
         (c.w.*maker.option)->click();
         QCOMPARE(list.ListCount(), count);
-        QVERIFY(listed(list) == maker.rows(c.w));
+        QVERIFY(listedRows(list) == maker.rows(c.w));
         QVERIFY(c.doubles.messageBoxes.shown.empty());
     }
 };

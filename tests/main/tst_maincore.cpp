@@ -6,9 +6,9 @@
 #include "main/core/manifoldrow.h"
 #include "main/core/parttables.h"
 #include "main/core/summaryfigures.h"
-#include "main/zeroclearance.h"
 #include "support/datafile.h"
 #include "support/stockbuild.h"
+#include "support/zeroclearance.h"
 
 #include <QTest>
 

@@ -3,12 +3,12 @@
 #include "main/torvmain.h"
 #include "main/torvsummary.h"
 #include "main/torvwarning.h"
-#include "main/zeroclearance.h"
 #include "platform/label.h"
 #include "platform/richtextbox.h"
 #include "support/datafile.h"
 #include "support/filesizelimit.h"
 #include "support/programfixture.h"
+#include "support/zeroclearance.h"
 
 #include <QAction>
 #include <QDir>

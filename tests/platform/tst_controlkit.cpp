@@ -33,6 +33,34 @@ private slots:
         QCOMPARE(clicks.count(), 1);
     }
 
+    // A list shows as many whole rows as its given height holds, and no part of another: the
+    // height it is placed at, a later resize and a larger font each fit it again.
+    void listShowsWholeRows() {
+        QWidget window;
+        ListBox* list = kit::listBox(window, {120, 120, 3000, 1500});
+        const int given = list->height();
+        window.show();
+        for (int n = 0; n < 40; ++n) list->AddItem(" 350    4.000      3.480");
+        const auto wholeRows = [&](int height) {
+            const int frame = 2 * list->frameWidth();
+            const int row = list->sizeHintForRow(0);
+            return frame + (height - frame) / row * row;
+        };
+        QCOMPARE(list->height(), wholeRows(given));
+        QVERIFY(list->height() > given - list->sizeHintForRow(0));
+
+        const int row = list->sizeHintForRow(0);
+        list->resize(list->width(), 2 * list->frameWidth() + row * 5 / 2);
+        QCOMPARE(list->height(), 2 * list->frameWidth() + 2 * row);
+
+        list->resize(list->width(), given);
+        QFont larger = list->font();
+        larger.setPointSizeF(larger.pointSizeF() * 1.5);
+        list->setFont(larger);
+        QVERIFY(list->sizeHintForRow(0) > row);
+        QCOMPARE(list->height(), wholeRows(given));
+    }
+
     // Controls on a frame sit relative to it; its options exclude each other but not the window's.
     void frameHoldsItsOwnOptions() {
         QWidget window;

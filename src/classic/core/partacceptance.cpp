@@ -4,6 +4,7 @@
 #include "common/core/columnform.h"
 #include "common/core/fixedcolumns.h"
 #include "common/core/numbertext.h"
+#include "main/core/headspecrow.h"
 
 #include <algorithm>
 #include <array>
@@ -44,7 +45,9 @@ bool headRefused(const std::string& row, std::string_view enginetype) {
     return lenientValue(columns(row, 29, 34)) == 1.88 && enginetype == "Mopar B block";
 }
 
-float readHeadFlow(const std::string& row) { return singleFigure(lenientValue(lastColumns(row, 5))); }
+float readHeadFlow(const std::string& row) {
+    return singleFigure(lenientValue(lastColumns(row, HeadSpecRow::flowLength)));
+}
 
 bool closedChamberWarning(float VOLP, const std::string& HEAD, std::string_view enginetype) {
     const double chamber = lenientValue(columns(HEAD, 1, 4));

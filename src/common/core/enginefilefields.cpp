@@ -6,6 +6,20 @@
 
 namespace {
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// Runs `read`, which reads a field as a number; false where the field is no number or the
+// number is out of range.
+template <class Read>
+bool readsAsNumber(Read read) {
+    try {
+        read();
+        return true;
+    } catch (const ConversionError&) {
+        return false;
+    } catch (const OverflowError&) {
+        return false;
+    }
+}
 }  // namespace
 
 std::string quotedField(std::string text) {
@@ -42,25 +56,13 @@ std::vector<std::string> splitFields(const std::string& content, std::size_t wan
 }
 
 bool readFigure(const std::string& text, float& figure) {
-    try {
-        const double value = strictValue(text);
-        if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) return false;
-        figure = static_cast<float>(value);
-        return true;
-    } catch (const ConversionError&) {
-        return false;
-    } catch (const OverflowError&) {
-        return false;
-    }
+    double value = 0;
+    if (!readsAsNumber([&] { value = strictValue(text); })) return false;
+    if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) return false;
+    figure = static_cast<float>(value);
+    return true;
 }
 
 bool readWhole(const std::string& text, std::int16_t& whole) {
-    try {
-        whole = wholeNumber(strictValue(text));
-        return true;
-    } catch (const ConversionError&) {
-        return false;
-    } catch (const OverflowError&) {
-        return false;
-    }
+    return readsAsNumber([&] { whole = wholeNumber(strictValue(text)); });
 }

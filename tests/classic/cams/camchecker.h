@@ -39,12 +39,14 @@
 // - `constructedLiftsGrow`: in a group, between two neighbouring rows not in `given`, a longer
 //   intake duration never comes with a lower intake lift.
 // - `otherChecks` for what none of the above says; each adds its faults. separationFamilies
-//   (one grind at several separations) and equalDurationNeighbours serve them.
+//   (one grind at several separations), equalDurationNeighbours, exhaustLonger and
+//   centrelineSplit (exhaust minus intake) serve them.
 // Every maker is held to the catalogue-wide ranges of the figures and to one plausibility rule:
 // each lift lies between 1.45 and 3.05 thousandths per degree of its own duration.
 #include "common/core/catalogue.h"
 #include "main/core/camspecrow.h"
 #include "support/cataloguerows.h"
+#include "support/faultreport.h"
 
 #include <QTest>
 
@@ -187,6 +189,8 @@ inline bool centrelinesEqualSeparation(const CamRow& row)
            row[Figure::ExhaustCentreline] == row[Figure::Separation];
 }
 
+inline int exhaustLonger(const CamRow& row) { return row[Figure::ExhaustDuration] - row[Figure::IntakeDuration]; }
+inline int centrelineSplit(const CamRow& row) { return row[Figure::ExhaustCentreline] - row[Figure::IntakeCentreline]; }
 inline bool equalDurations(const CamRow& row) { return row[Figure::ExhaustDuration] == row[Figure::IntakeDuration]; }
 inline bool longerExhaust(const CamRow& row) { return row[Figure::ExhaustDuration] > row[Figure::IntakeDuration]; }
 inline bool shorterExhaust(const CamRow& row) { return row[Figure::ExhaustDuration] < row[Figure::IntakeDuration]; }
@@ -640,10 +644,7 @@ inline void verifyCamMaker(const CamMakerTable& table)
     for (const ArmTable& arm : table.arms)
         if (arm.sameAs && catalogue->rows(arm.arm).data() != catalogue->rows(arm.sameAs).data())
             faults.push_back("arm " + std::to_string(arm.arm) + " holds a copy of arm " + std::to_string(arm.sameAs));
-    std::string report;
-    for (const std::string& fault : faults)
-        report += "\n  " + fault;
-    QVERIFY2(faults.empty(), report.c_str());
+    QVERIFY2(faults.empty(), faultReport(faults).c_str());
 }
 
 }  // namespace camcheck

@@ -34,14 +34,6 @@ ArmRows changed(int arm, int position, const std::string& row)
     return rows;
 }
 
-std::string joined(const Faults& faults)
-{
-    std::string all;
-    for (const std::string& fault : faults)
-        all += fault + "\n";
-    return all;
-}
-
 }  // namespace
 
 class CamCheckerTest : public QObject {
@@ -49,7 +41,7 @@ class CamCheckerTest : public QObject {
 private slots:
     void intactFixturePasses()
     {
-        const std::string faults = joined(camFaults(fixtureTable(), fixture));
+        const std::string faults = faultReport(camFaults(fixtureTable(), fixture));
         QVERIFY2(faults.empty(), faults.c_str());
     }
 
@@ -81,7 +73,7 @@ private slots:
     {
         QFETCH(ArmRows, rows);
         QFETCH(QString, fault);
-        const std::string faults = joined(camFaults(fixtureTable(), rows));
+        const std::string faults = faultReport(camFaults(fixtureTable(), rows));
         QVERIFY2(faults.find(fault.toStdString()) != std::string::npos, faults.c_str());
     }
 
@@ -92,7 +84,7 @@ private slots:
         table.rules.front().exceptions = {{2, 1}};
         table.arms[0].repeatsAt = {3};
         table.arms[0].orderExceptionsAt = {2};
-        const std::string faults = joined(camFaults(table, fixture));
+        const std::string faults = faultReport(camFaults(table, fixture));
         QVERIFY2(faults.find("arm 2 row 1 \" 204/214   420/442   107/117   112    H \" is declared an exception") !=
                      std::string::npos, faults.c_str());
         QVERIFY(faults.find("arm 1 row 3 \" 214/214   442/442   107/117   112    H \" is declared a repeat but is not") !=
@@ -109,10 +101,10 @@ private slots:
         rows[2] = {" 204/214   420/442   107/117   112    H", " 230/230   480/480   108/110   109    H"};
         table.sharedTexts.clear();
         table.distinctTexts = 6;
-        const std::string faults = joined(camFaults(table, rows));
+        const std::string faults = faultReport(camFaults(table, rows));
         QVERIFY2(faults.empty(), faults.c_str());
         rows[2][1] += ' ';
-        QVERIFY(joined(camFaults(table, rows)).find("arm 2 row 2 \" 230/230   480/480   108/110   109    H \" has 40 characters, not 39") !=
+        QVERIFY(faultReport(camFaults(table, rows)).find("arm 2 row 2 \" 230/230   480/480   108/110   109    H \" has 40 characters, not 39") !=
                 std::string::npos);
     }
 };

@@ -4,6 +4,7 @@
 #include "classic/cams/core/camcatalogue.h"
 #include "classic/f.h"
 #include "platform/listbox.h"
+#include "support/listedrows.h"
 #include "support/programfixture.h"
 
 #include <QRadioButton>
@@ -40,13 +41,7 @@ const MakerOption makerOptions[] = {
 struct CamsWindow : ClassicFixture {
     explicit CamsWindow(const std::string& type) { w.enginetype = type; }
 
-    std::vector<std::string> listed() const
-    {
-        std::vector<std::string> rows;
-        for (int i = 0; i < w.lstCam->ListCount(); ++i)
-            rows.push_back(w.lstCam->List(i));
-        return rows;
-    }
+    std::vector<std::string> listed() const { return listedRows(*w.lstCam); }
     std::vector<std::string> listedBy(Handler handler)
     {
         (w.*handler)();
@@ -56,8 +51,7 @@ struct CamsWindow : ClassicFixture {
 
 std::vector<std::string> rowsOf(CamMaker maker, const std::string& type)
 {
-    const auto rows = camRows(maker, type);
-    return {rows.begin(), rows.end()};
+    return rowTexts(camRows(maker, type));
 }
 
 }  // namespace

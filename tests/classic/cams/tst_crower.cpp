@@ -6,8 +6,6 @@ using namespace camcheck;
 
 namespace {
 
-int exhaustLonger(const CamRow& r) { return r[Figure::ExhaustDuration] - r[Figure::IntakeDuration]; }
-
 // The exhaust is longer by 2 to 16 degrees, or shorter by 1 to 18, both ends reached; the shorter
 // H rows stand in every arm.
 void durationDifferences(const ParsedArms& arms, Faults& faults)

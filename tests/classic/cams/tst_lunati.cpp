@@ -4,8 +4,6 @@ using namespace camcheck;
 
 namespace {
 
-int centrelineSplit(const CamRow& r) { return r[Figure::ExhaustCentreline] - r[Figure::IntakeCentreline]; }
-
 RowTest splitIs(int degrees)
 {
     return [degrees](const CamRow& r) { return centrelineSplit(r) == degrees; };

@@ -7,8 +7,6 @@ using namespace camcheck;
 
 namespace {
 
-int centrelineSplit(const CamRow& r) { return r[Figure::ExhaustCentreline] - r[Figure::IntakeCentreline]; }
-
 // The big-block rows at equal centrelines of `centrelines` whose separation is 112.
 RowTest atSeparation112(int centrelines)
 {

@@ -4,8 +4,6 @@ using namespace camcheck;
 
 namespace {
 
-int exhaustLonger(const CamRow& r) { return r[Figure::ExhaustDuration] - r[Figure::IntakeDuration]; }
-
 // Past the 74 rows 10 degrees longer, the longer exhausts run by these amounts.
 void otherLongerExhausts(const ParsedArms& arms, Faults& faults)
 {

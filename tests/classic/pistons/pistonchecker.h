@@ -67,6 +67,7 @@
 #include "common/core/fixedcolumns.h"
 #include "common/core/numbertext.h"
 #include "support/cataloguerows.h"
+#include "support/faultreport.h"
 
 namespace pistoncheck {
 
@@ -536,19 +537,11 @@ inline std::vector<std::string> faultsOf(const Maker& maker, const ArmRows& sour
     return faults;
 }
 
-inline std::string joined(const std::vector<std::string>& faults)
-{
-    std::string text;
-    for (const std::string& f : faults)
-        text += "\n  " + f;
-    return text;
-}
-
 inline void checkCatalogue(const Maker& maker)
 {
     const ArmRows rows = armRowsOf(findCatalogue("pistons", pistonRowFile(maker.maker)));
     const std::vector<std::string> faults = faultsOf(maker, rows);
-    QVERIFY2(faults.empty(), joined(faults).c_str());
+    QVERIFY2(faults.empty(), faultReport(faults).c_str());
 }
 
 // The chain cases of a maker: an engine type and bore, and the arm its chain must select.

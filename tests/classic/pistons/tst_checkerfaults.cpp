@@ -51,7 +51,7 @@ private slots:
     void soundRowsPass()
     {
         const auto faults = faultsOf(fixture, sound());
-        QVERIFY2(faults.empty(), joined(faults).c_str());
+        QVERIFY2(faults.empty(), faultReport(faults).c_str());
     }
 
     void brokenRowsRefused_data()
@@ -93,7 +93,7 @@ private slots:
         QFETCH(QString, fault);
         ArmRows rows = sound();
         breakRows(rows);
-        const std::string faults = joined(faultsOf(fixture, rows));
+        const std::string faults = faultReport(faultsOf(fixture, rows));
         QVERIFY2(faults.find(fault.toStdString()) != std::string::npos, faults.c_str());
     }
 };

@@ -4,6 +4,7 @@
 #include "classic/f.h"
 #include "classic/pistons/core/pistoncatalogue.h"
 #include "platform/listbox.h"
+#include "support/listedrows.h"
 #include "support/programfixture.h"
 
 #include <QRadioButton>
@@ -47,19 +48,12 @@ struct PistonsWindow : ClassicFixture {
         w.STROKE = 3.48f;
     }
 
-    std::vector<std::string> listed() const
-    {
-        std::vector<std::string> rows;
-        for (int i = 0; i < w.lstPistons->ListCount(); ++i)
-            rows.push_back(w.lstPistons->List(i));
-        return rows;
-    }
+    std::vector<std::string> listed() const { return listedRows(*w.lstPistons); }
 };
 
 std::vector<std::string> rowsOf(PistonMaker maker, const std::string& type, float bore)
 {
-    const auto rows = pistonRows(maker, type, bore);
-    return {rows.begin(), rows.end()};
+    return rowTexts(pistonRows(maker, type, bore));
 }
 
 }  // namespace

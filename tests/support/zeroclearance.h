@@ -1,9 +1,10 @@
 #pragma once
-#include "main/core/buildrecord.h"
 
 // A build whose clearance volume is exactly 0: a flat 0 cc chamber with the piston level with
-// the deck and no gasket, so the compression ratio has no real result.
-inline void setNoClearanceVolume(BuildRecord& r) {
+// the deck and no gasket, so the compression ratio has no real result. `Record` is the build
+// record of either builder window.
+template <class Record>
+void setNoClearanceVolume(Record& r) {
     r.HEAD = "   0.0 cc";
     r.VOLP = 0;
     r.GASKET = 0;
