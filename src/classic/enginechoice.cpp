@@ -4,6 +4,7 @@
 #include "classic/f.h"
 #include "platform/label.h"
 #include "platform/listbox.h"
+#include "platform/qtext.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
@@ -29,7 +30,7 @@ void f::familyButton(const char* family) {
     const std::array options{optBS1, optBS2, optBS3, optBS4, optBS5};
     for (int n = 1; n <= 5; ++n)
         if (const EngineType* type = engineTypeOf(family, n))
-            options[n - 1]->setText(QString::fromUtf8(type->caption.data(), type->caption.size()));
+            options[n - 1]->setText(qs(type->caption));
     for (int n = 1; n <= 5; ++n) options[n - 1]->setEnabled(engineTypeOf(family, n) != nullptr);
     for (int n = 1; n <= 5; ++n) options[n - 1]->setVisible(engineTypeOf(family, n) != nullptr);
     optBS1_Click();

@@ -1,7 +1,7 @@
 // The part choice handlers of the nine tables.
 #include "app/program.h"
 #include "main/torvmain.h"
-#include "platform/colours.h"
+#include "platform/controlkit.h"
 #include "platform/label.h"
 #include "platform/platform.h"
 
@@ -12,12 +12,6 @@ namespace forms {
 namespace {
 constexpr std::uint32_t black = 0x000000;
 constexpr std::uint32_t red = 0x0000FF;
-
-void setForeColor(Label* label, std::uint32_t bgr) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colourFromBGR(bgr));
-    label->setPalette(palette);
-}
 }  // namespace
 
 Torvmain::TableControls Torvmain::controlsOf(PartTable table) {
@@ -37,8 +31,8 @@ Torvmain::TableControls Torvmain::controlsOf(PartTable table) {
 
 void Torvmain::paintCaptions(PartTable table, int chosen) {
     std::span<Label*> captions = controlsOf(table).captions;
-    for (Label* caption : captions) setForeColor(caption, black);
-    setForeColor(captions[chosen], red);
+    for (Label* caption : captions) kit::setForeColor(*caption, black);
+    kit::setForeColor(*captions[chosen], red);
 }
 
 void Torvmain::choosePart(PartTable table, int row) {

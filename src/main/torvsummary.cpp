@@ -3,7 +3,7 @@
 #include "app/program.h"
 #include "platform/windowplacement.h"
 #include "main/core/enginesheet.h"
-#include "platform/colours.h"
+#include "platform/controlkit.h"
 #include "platform/label.h"
 #include "platform/platform.h"
 #include "platform/replacequestion.h"
@@ -34,9 +34,7 @@ void torvsummary::createControls(QWidget& window) {
     };
     auto value = [&](Label*& label, int column, int span = 1) {
         label = new Label(Frame1);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, colourFromBGR(0x800000));
-        label->setPalette(palette);
+        kit::setForeColor(*label, 0x800000);
         grid->addWidget(label, row, column, 1, span);
     };
     auto divider = [&] {

@@ -5,6 +5,7 @@
 #include "platform/label.h"
 #include "platform/listbox.h"
 #include "platform/picturebutton.h"
+#include "platform/qtext.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -19,16 +20,12 @@ namespace kit {
 
 namespace {
 
-QString text(std::string_view caption) {
-    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
-}
-
 // A button of any kind; the user's click runs the handler, a control without one only shows.
 template <class Control>
 Control* clickable(QWidget& parent, std::string_view caption, Place place,
                    std::function<void()> clicked) {
     auto* control = make<Control>(parent, place);
-    if (!caption.empty()) control->setText(text(caption));
+    if (!caption.empty()) control->setText(qs(caption));
     if (clicked)
         QObject::connect(control, &QAbstractButton::clicked, control,
                          [clicked = std::move(clicked)] { clicked(); });
@@ -40,7 +37,7 @@ Control* clickable(QWidget& parent, std::string_view caption, Place place,
 void designWindow(QWidget& window, std::string_view caption, int width, int height,
                   Sizing sizing) {
     // An empty caption shows as a blank: the window system would put the program's name there.
-    window.setWindowTitle(caption.empty() ? QStringLiteral(" ") : text(caption));
+    window.setWindowTitle(caption.empty() ? QStringLiteral(" ") : qs(caption));
     if (sizing == Sizing::Fixed)
         window.setFixedSize(twips(width), twips(height));
     else
@@ -76,7 +73,7 @@ QLineEdit* box(QWidget& parent, Place place) { return make<QLineEdit>(parent, pl
 
 QGroupBox* frame(QWidget& parent, std::string_view caption, Place place) {
     auto* framed = make<QGroupBox>(parent, place);
-    framed->setTitle(text(caption));
+    framed->setTitle(qs(caption));
     return framed;
 }
 

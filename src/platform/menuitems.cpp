@@ -1,5 +1,7 @@
 #include "platform/menuitems.h"
 
+#include "platform/qtext.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -7,10 +9,6 @@
 namespace kit {
 
 namespace {
-QString text(std::string_view caption) {
-    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
-}
-
 // An item without a handler only shows.
 QAction* connected(QAction* item, std::function<void()> chosen) {
     if (chosen) QObject::connect(item, &QAction::triggered, item, [chosen = std::move(chosen)] { chosen(); });
@@ -19,11 +17,11 @@ QAction* connected(QAction* item, std::function<void()> chosen) {
 }  // namespace
 
 QAction* menuItem(QMenu& menu, std::string_view caption, std::function<void()> chosen) {
-    return connected(menu.addAction(text(caption)), std::move(chosen));
+    return connected(menu.addAction(qs(caption)), std::move(chosen));
 }
 
 QAction* tickItem(QMenu& menu, std::string_view caption, std::function<void()> chosen) {
-    QAction* item = menu.addAction(text(caption));
+    QAction* item = menu.addAction(qs(caption));
     item->setCheckable(true);
     // Qt turns the mark over before the handler runs; the handler alone decides it.
     return connected(item, [item, chosen = std::move(chosen)] {
@@ -33,7 +31,7 @@ QAction* tickItem(QMenu& menu, std::string_view caption, std::function<void()> c
 }
 
 QAction* barItem(QMenuBar& bar, std::string_view caption, std::function<void()> chosen) {
-    return connected(bar.addAction(text(caption)), std::move(chosen));
+    return connected(bar.addAction(qs(caption)), std::move(chosen));
 }
 
 }  // namespace kit

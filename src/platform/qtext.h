@@ -1,9 +1,10 @@
 #pragma once
 #include <QString>
 #include <string>
+#include <string_view>
 
 // Texts cross between the core (std::string, UTF-8) and Qt here.
-inline QString qs(const std::string& text) { return QString::fromStdString(text); }
+inline QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 inline std::string ss(const QString& text) { return text.toStdString(); }
 
 // A text as shown on screen: a lone CR (or CR LF) is a line break.
