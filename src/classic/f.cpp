@@ -181,7 +181,6 @@ void f::createInstructions(QWidget& window) {
 }
 
 void f::Form_Load() {
-    GVDir = "C:\\gvpics\\";
     mnuOptInsOn_Click();
     frmDisable();
     frmEnable();
