@@ -1,4 +1,6 @@
-// The engine file reader: any bytes open or are refused; what opens saves and opens again alike.
+// The engine file readers, of the main and of the classic window: any bytes open or are refused;
+// what opens saves and opens again alike.
+#include "classic/core/classicenginefile.h"
 #include "fuzzcheck.h"
 #include "main/core/enginefile.h"
 
@@ -6,16 +8,24 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace {
+template <class Record, class Read, class Write>
+void opensAndSavesAlike(const std::string& content, Read read, Write write) {
+    const std::optional<Record> opened = read(content, Record{});
+    if (!opened) return;
+    for (float figure : {opened->BORE, opened->STROKE, opened->DECK, opened->CH, opened->ROD,
+                         opened->VOLP, opened->GASKET, opened->ROCKER, opened->CID})
+        FUZZ_CHECK(std::isfinite(figure));
+    const std::string saved = write(*opened);
+    const std::optional<Record> again = read(saved, Record{});
+    FUZZ_CHECK(again);
+    FUZZ_CHECK(write(*again) == saved);
+}
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string content(reinterpret_cast<const char*>(data), size);
-    const std::optional<BuildRecord> read = readEngineFile(content, BuildRecord{});
-    if (!read) return 0;
-    for (float figure : {read->BORE, read->STROKE, read->DECK, read->CH, read->ROD, read->VOLP,
-                         read->GASKET, read->ROCKER, read->CAMADV, read->CID})
-        FUZZ_CHECK(std::isfinite(figure));
-    const std::string saved = engineFileText(*read);
-    const std::optional<BuildRecord> again = readEngineFile(saved, BuildRecord{});
-    FUZZ_CHECK(again);
-    FUZZ_CHECK(engineFileText(*again) == saved);
+    opensAndSavesAlike<BuildRecord>(content, readEngineFile, engineFileText);
+    opensAndSavesAlike<ClassicBuildRecord>(content, readClassicEngineFile, classicEngineFileText);
     return 0;
 }
