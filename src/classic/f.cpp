@@ -181,6 +181,7 @@ void f::createInstructions(QWidget& window) {
 }
 
 void f::Form_Load() {
+    GVDir = "C:\\gvpics\\";
     mnuOptInsOn_Click();
     frmDisable();
     frmEnable();

@@ -10,6 +10,7 @@ struct ClassicBuildRecord {
     std::int16_t ManBarrels = 0;   // barrels of the accepted manifold
     std::int16_t Barrels = 0;      // barrels of the accepted carburettor
     float Stock_Rocker = 0;        // stock rocker ratio of the engine type; not saved or cleared
+    std::string GVDir;             // picture folder; nothing reads it
     std::string Intake;            // port work: "stock", "clean", "prof"
     std::string Fuel;              // "gasoline", "methanol"
     std::string Exhaust;           // "cast", "street", "race"

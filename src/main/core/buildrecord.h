@@ -29,6 +29,7 @@ struct BuildRecord {
     std::string masstring;
     std::string tbstring;
     float Stock_Rocker = 0;
+    std::string GVDir;
     std::string Intake;            // port-work word, set only by an opened engine file
     bool helpON = false;
     bool Disabled = false;
