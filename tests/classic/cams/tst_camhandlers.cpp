@@ -126,6 +126,35 @@ private slots:
         QCOMPARE(rows[7], rows[6]);
     }
 
+    // OK stores the chosen row as it stands: Ultradyne's SB Chevy roller rows keep their 39
+    // characters, their neighbours in the groups around them their 40.
+    void okStoresTheRowUnpadded_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("length");
+        QTest::newRow("row 44, the last before the roller group") << 44 << 40;
+        QTest::newRow("row 45, the first roller row") << 45 << 39;
+        QTest::newRow("row 81, the first after the roller group") << 81 << 40;
+    }
+    void okStoresTheRowUnpadded()
+    {
+        QFETCH(int, row);
+        QFETCH(int, length);
+        CamsWindow c("SB Chevy - big journal");
+        c.w.BORE = 4.0f;
+        c.w.STROKE = 3.48f;
+        c.w.btnCams_Click();
+        c.w.optCamUltra->setEnabled(true);
+        c.w.optCamUltra->click();
+        c.w.lstCam->setListIndex(row - 1);
+        c.w.btnCamOK_Click();
+        QCOMPARE(c.w.CAM, c.listed()[row - 1]);
+        QCOMPARE(int(c.w.CAM.size()), length);
+        QCOMPARE(c.w.CamMfg, std::string("Ultradyne"));
+        if (row == 45)
+            QCOMPARE(c.w.CAM, std::string(" 242/254   556/556   112/112   112    R"));
+    }
+
     // The user's click on an enabled option runs its handler.
     void optionClickLists()
     {
