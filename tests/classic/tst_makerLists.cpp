@@ -4,7 +4,6 @@
 #include "classic/cams/core/camcatalogue.h"
 #include "classic/core/enginetypes.h"
 #include "classic/core/makeravailability.h"
-#include "common/core/catalogue.h"
 
 #include <QTest>
 
@@ -34,7 +33,6 @@ private slots:
     void camsFollowTheirLists() {
         for (const EngineType& type : engineTypes())
             for (CamMaker maker : camMakers) {
-                if (!findCatalogue("cams", camCatalogueName(maker))) continue;  // rows still to come
                 QVERIFY2(camMakersOffered(type.name).contains(maker) == !camRows(maker, type.name).empty(),
                          qPrintable(label(maker, type.name)));
             }
