@@ -100,7 +100,7 @@ void f::frmEnable() {
     setInstruction(allMakers ? instruction::dyno : instruction::parts);
 }
 
-// The displacement by the cut rule; 0 for figures too large to have one.
+// The displacement by the cut rule; 0 for figures whose cut text would show another figure.
 void f::figureDisplacement() {
     try {
         CID = displacement(BORE, STROKE);
@@ -109,16 +109,21 @@ void f::figureDisplacement() {
     }
 }
 
+// A ratio over a clearance volume of exactly 0, or one whose cut text would show another figure,
+// has no real result: the summary shows " 0 : 1".
+double f::shownRatio() const {
+    try {
+        const double ratio = compressionRatio(engineFigures(*this));
+        ratioText(ratio);
+        return ratio;
+    } catch (const SummaryFigureError&) {
+        return 0;
+    }
+}
+
 void f::UpdateSum() {
     figureDisplacement();
-    double ratio = 0;
-    try {
-        ratio = compressionRatio(engineFigures(*this));
-    } catch (const SummaryFigureError&) {
-        // A clearance volume of exactly 0 has no ratio: the summary shows " 0 : 1".
-        ratio = 0;
-    }
-    const EngineSummaryTexts t = engineSummaryTexts(engineFigures(*this), ratio);
+    const EngineSummaryTexts t = engineSummaryTexts(engineFigures(*this), shownRatio());
     sumFile->setCaption(Lfile);
     sumCR->setCaption(t.sumCR);
     sumEngType->setCaption(t.sumEngType);

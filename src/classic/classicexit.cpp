@@ -6,8 +6,8 @@
 
 namespace forms {
 
-// Cancel at the question, or a save that failed, leaves the window as it was: under an open
-// selection frame the main frames stay disabled.
+// Cancel at the question, or a save that was cancelled or failed, leaves the window as it was:
+// under an open selection frame the main frames stay disabled.
 void f::mnuExit_Click() {
     const bool frameOpen = Disabled;
     frmDisable();

@@ -74,8 +74,8 @@ void f::mnuOpen_Click() {
         return;
     }
     CommonDialog1.fileName = *path;
-    // Cancel at New's question, or a save there that failed, leaves the engine and abandons the
-    // Open.
+    // Cancel at New's question, or a save there that was cancelled or failed, leaves the engine
+    // and abandons the Open.
     if (newEngine() != Proceed::GoOn) return;
     openEngine(*path);
 }

@@ -414,6 +414,7 @@ private:
     void listPistons(PistonMaker maker);
     void setInstruction(std::string_view text);
     void figureDisplacement();
+    double shownRatio() const;
     void chooseExhaust(QAction* item, const char* exhaust);
     void chooseFuel(QAction* item, const char* fuel);
     void familyButton(const char* family);

@@ -15,11 +15,12 @@ namespace {
 const QColor teal = colourFromBGR(0x808000);
 const QColor silver = colourFromBGR(0xC0C0C0);
 
-// A table row or a 1000-rpm text: the number text cut to six characters.
-std::string shortFigure(double value) { return cut(numberText(value), 6); }
+// A table row or a 1000-rpm text: the number text cut to six characters; nothing when the cut
+// would show another figure, which fails the computation.
+std::optional<std::string> shortFigure(double value) { return faithfulCut(numberText(value), 6); }
 
-void appendRow(Label* column, double value) {
-    column->setCaption(column->Caption() + '\r' + shortFigure(value));
+void appendRow(Label* column, const std::string& row) {
+    column->setCaption(column->Caption() + '\r' + row);
 }
 
 }  // namespace
@@ -68,17 +69,22 @@ void torvanalysis::Calc_and_Draw() {
             failComputation();
             return;
         }
+        // Every 1000 rpm is also a table row.
         if (rpm % 200 == 0) {
-            appendRow(txtTblRPM, rpm);
-            appendRow(txtTblPower, point->HP);
-            appendRow(txtTblTorque, point->TQ);
-        }
-        if (rpm % 1000 == 0) {
-            const int k = rpm / 1000;
-            const std::string hp = shortFigure(point->HP), tq = shortFigure(point->TQ);
-            hpLabel(k)->setCaption(hp);
-            tqLabel(k)->setCaption(tq);
-            runs_.keepThousandTexts(k, hp, tq, locked);
+            const std::optional<std::string> hp = shortFigure(point->HP), tq = shortFigure(point->TQ);
+            if (!hp || !tq) {
+                failComputation();
+                return;
+            }
+            appendRow(txtTblRPM, *shortFigure(rpm));
+            appendRow(txtTblPower, *hp);
+            appendRow(txtTblTorque, *tq);
+            if (rpm % 1000 == 0) {
+                const int k = rpm / 1000;
+                hpLabel(k)->setCaption(*hp);
+                tqLabel(k)->setCaption(*tq);
+                runs_.keepThousandTexts(k, *hp, *tq, locked);
+            }
         }
         if (!DynoRuns::plotted(*point)) continue;
         runs_.keepPlotted(cell, *point);

@@ -36,7 +36,8 @@ SaveOutcome Torvmain::saveEngineFile() {
 void Torvmain::mnuSave_Click() { saveEngineFile(); }
 
 void Torvmain::mnuOpen_Click() {
-    // Cancel to New's question skips the reset but opens all the same.
+    // Cancel to New's question (or Yes with the save dialog cancelled) skips the reset but opens
+    // all the same.
     if (newBuild() == Proceed::SaveFailed) return;
     std::optional<std::string> path =
         program.platform.dialogs.ShowOpen(engineFileDialog(program));

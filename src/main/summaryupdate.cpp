@@ -17,23 +17,27 @@ namespace {
 constexpr const char* supportTelephone = "1-800-555-0147";
 }  // namespace
 
+// A failing step ends the update: what it stored or filled before keeps its new value.
 void Torvmain::UpdateSum() {
-    double ratio = 0;
     try {
         CID = displacement(BORE, STROKE);
-        ratio = compressionRatio(engineFigures(*this));
+        fillSummary(compressionRatio(engineFigures(*this)));
     } catch (const SummaryFigureError&) {
         MsgBox(std::string("Please call Velmora at ") + supportTelephone +
                    " and report this error.  (UpdateSum)",
                "Error");
-        return;
     }
-    SummaryTexts t = summaryTexts(*this, ratio);
+}
+
+// The labels in the update's order: a ratio whose text would show another figure stops it after
+// the exhaust lines.
+void Torvmain::fillSummary(double ratio) {
     auto& summary = program.torvsummary();
     summary.Load();
-    summary.sumheader->setCaption(t.sumheader);
-    summary.sumhpipe->setCaption(t.sumhpipe);
-    summary.sumcatback->setCaption(t.sumcatback);
+    summary.sumheader->setCaption(headerstring);
+    summary.sumhpipe->setCaption(hpipestring);
+    summary.sumcatback->setCaption(catbackstring);
+    const SummaryTexts t = summaryTexts(*this, ratio);
     summary.sumCR->setCaption(t.sumCR);
     summary.sumEngType->setCaption(t.sumEngType);
     summary.sumCID->setCaption(t.sumCID);

@@ -200,6 +200,7 @@ private:
     Proceed askToSave(const std::string& question);
     SaveOutcome saveEngineFile();
     void openFailed();
+    void fillSummary(double ratio);
 };
 
 }  // namespace forms

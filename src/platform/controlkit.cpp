@@ -36,8 +36,7 @@ Control* clickable(QWidget& parent, std::string_view caption, Place place,
 
 void designWindow(QWidget& window, std::string_view caption, int width, int height,
                   Sizing sizing) {
-    // An empty caption shows as a blank: the window system would put the program's name there.
-    window.setWindowTitle(caption.empty() ? QStringLiteral(" ") : qs(caption));
+    window.setWindowTitle(windowTitle(caption));
     if (sizing == Sizing::Fixed)
         window.setFixedSize(twips(width), twips(height));
     else

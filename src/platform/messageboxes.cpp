@@ -10,7 +10,7 @@ MsgAnswer QtMessageBoxes::MsgBox(const std::string& text, const std::string& tit
     QString shown = withLineBreaks(text);
 
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(qs(title));
+    box.setWindowTitle(windowTitle(title));
     box.setText(shown);
     box.setTextFormat(Qt::PlainText);
     switch (icon) {

@@ -14,3 +14,9 @@ inline QString withLineBreaks(const std::string& text) {
     shown.replace(QChar('\r'), QChar('\n'));
     return shown;
 }
+
+// A window's title as its title bar shows it: an empty title as a blank, since the window system
+// would put the program's name there.
+inline QString windowTitle(std::string_view title) {
+    return title.empty() ? QStringLiteral(" ") : qs(title);
+}

@@ -7,7 +7,13 @@ Proceed saveQuestion(MessageBoxes& boxes, const std::string& question,
                      const std::function<SaveOutcome()>& save) {
     switch (boxes.MsgBox(question, "Warning", MsgButtons::YesNoCancel, MsgIcon::Exclamation)) {
     case MsgAnswer::Cancel: return Proceed::Cancelled;
-    case MsgAnswer::Yes: return save() == SaveOutcome::Failed ? Proceed::SaveFailed : Proceed::GoOn;
+    case MsgAnswer::Yes:
+        switch (save()) {
+        case SaveOutcome::Saved: return Proceed::GoOn;
+        case SaveOutcome::Cancelled: return Proceed::Cancelled;
+        case SaveOutcome::Failed: return Proceed::SaveFailed;
+        }
+        return Proceed::SaveFailed;
     default: return Proceed::GoOn;
     }
 }

@@ -9,8 +9,9 @@ class MessageBoxes;
 enum class SaveOutcome { Saved, Cancelled, Failed };
 enum class Proceed { GoOn, Cancelled, SaveFailed };
 
-// Asks `question` with Yes, No and Cancel, title "Warning". Yes runs `save`: a save that failed
-// stops the command, so that nothing unsaved is lost; a cancelled save dialog lets it go on.
+// Asks `question` with Yes, No and Cancel, title "Warning". Yes runs `save`: a save dialog that
+// was cancelled counts as Cancel at the question, and a save that failed stops the command too,
+// so that nothing unsaved is lost.
 Proceed saveQuestion(MessageBoxes& boxes, const std::string& question,
                      const std::function<SaveOutcome()>& save);
 

@@ -17,6 +17,7 @@ private slots:
         main.BORE = 4.125f;
         QVERIFY(main.isLoaded());
         QCOMPARE(program.activeForm, &main);
+        doubles.messageBoxes.answers = {MsgAnswer::No};  // not saved before the end
         QVERIFY(main.Unload());
         QVERIFY(!main.isLoaded());
         QCOMPARE(main.BORE, 4.125f);

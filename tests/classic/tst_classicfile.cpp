@@ -85,21 +85,24 @@ private slots:
 
     // Only a complete, valid file is taken; otherwise the engine stays as New left it.
     void openFailures_data() {
-        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("file");
         const std::string full = dataText("full.eng");
-        QTest::newRow("missing file") << QString();
+        QTest::newRow("missing file") << QByteArray();
         QTest::newRow("33 fields")
-            << QString::fromStdString(full.substr(0, full.rfind(",\"methanol\"")));
+            << QByteArray::fromStdString(full.substr(0, full.rfind(",\"methanol\"")));
         QTest::newRow("a number field holds abc")
-            << QString::fromStdString(replaced(full, ",650,", ",abc,"));
+            << QByteArray::fromStdString(replaced(full, ",650,", ",abc,"));
         QTest::newRow("40000 barrels")
-            << QString::fromStdString(replaced(full, ".022,4,4", ".022,40000,4"));
+            << QByteArray::fromStdString(replaced(full, ".022,4,4", ".022,40000,4"));
+        const std::u16string wide = QString::fromStdString(full).toStdU16String();
+        QTest::newRow("UTF-16") << "\xFF\xFE" + QByteArray(reinterpret_cast<const char*>(wide.data()),
+                                                         qsizetype(wide.size() * 2));
     }
     void openFailures() {
-        QFETCH(QString, file);
+        QFETCH(QByteArray, file);
         QTemporaryDir dir;
         const QString path = dir.filePath("broken.eng");
-        if (!file.isNull()) writeFile(path, file.toUtf8());
+        if (!file.isNull()) writeFile(path, file);
         ClassicFixture run;
         auto& w = run.w;
         chooseFullBuild(w);
@@ -114,6 +117,26 @@ private slots:
         QCOMPARE(run.messageBoxes().back().title, std::string("Error"));
         QCOMPARE(static_cast<ClassicBuildRecord&>(w), asNewLeavesIt(before));
         QVERIFY(!w.Disabled && w.frmEngine->isEnabled());
+    }
+
+    // Some text editors begin the file they save with a UTF-8 byte order mark.
+    void byteOrderMarkOpensTheSameEngine() {
+        QTemporaryDir dir;
+        const QString plain = writeFile(dir.filePath("plain.eng"), dataFile("full.eng"));
+        const QString marked = writeFile(dir.filePath("marked.eng"), "\xEF\xBB\xBF" + dataFile("full.eng"));
+        ClassicFixture run;
+        auto& w = run.w;
+        run.doubles.dialogs.openAnswers = {plain.toStdString()};
+        w.mnuOpen_Click();
+        const ClassicBuildRecord opened = w;
+        const std::string ratio = w.sumCR->Caption();
+        run.doubles.messageBoxes.answers = {MsgAnswer::No};
+        run.doubles.dialogs.openAnswers = {marked.toStdString()};
+        w.mnuOpen_Click();
+        QCOMPARE(run.messages().size(), std::size_t(1));  // only the save question
+        w.Lfile = opened.Lfile;
+        QCOMPARE(static_cast<ClassicBuildRecord&>(w), opened);
+        QCOMPARE(w.sumCR->Caption(), ratio);
     }
 
     void openTakesTheWordsExactly() {
@@ -158,8 +181,8 @@ private slots:
         QVERIFY(!w.Disabled);
     }
 
-    // Yes at the save question with a save that fails keeps the engine and the window; a
-    // cancelled save dialog lets the command go on.
+    // Yes at the save question, with a save that fails or a save dialog that is cancelled, keeps
+    // the engine, its file name and the window.
     void saveQuestionOfNewOpenExitAndCloseBox_data() {
         QTest::addColumn<int>("command");
         QTest::newRow("New") << 0;
@@ -195,10 +218,14 @@ private slots:
 
         run.doubles.messageBoxes.answers = {MsgAnswer::Yes};
         run.doubles.dialogs.openAnswers = {other.toStdString()};
+        w.Lfile = "earlier.eng";
+        const std::size_t boxes = run.messageBoxes().size();
         runCommand();  // the save dialog cancelled
-        QCOMPARE(run.program.hasEnded(), command >= 2);
-        if (command == 0) QCOMPARE(w.BORE, 0.f);
-        if (command == 1) QCOMPARE(w.VOLP, -5.2f);
+        QCOMPARE(run.messageBoxes().size(), boxes + 1);
+        QVERIFY(!run.program.hasEnded() && w.isLoaded());
+        QCOMPARE(w.VOLP, 3.f);
+        QCOMPARE(w.Lfile, std::string("earlier.eng"));
+        QVERIFY(!w.Disabled && w.frmParts->isEnabled());
     }
 
     // Cancel at New's question during Open keeps the engine and reads nothing.

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 constexpr std::uint32_t grey = 0xC0C0C0, cyan = 0xFFFF00;
@@ -327,7 +329,8 @@ private slots:
         QVERIFY(w.frmWarnCollide->isHidden() && w.frmParts->isEnabled() && !w.Disabled);
     }
 
-    void ratioWithoutClearanceVolumeShowsZero() {
+    // Figures without a real result, or whose cut text would show another figure, show 0.
+    void figuresWithoutARealResultShowZero() {
         ClassicProgram c;
         auto& w = c.w;
         c.chooseEngine(w.btnChevy, 2, 4);
@@ -342,6 +345,15 @@ private slots:
         setNoClearanceVolume(w);
         w.UpdateSum();
         QCOMPARE(caption(w.sumCR), std::string(" 0 : 1"));
+        // A hair of clearance volume: a ratio of millions, more than five characters can show.
+        w.DECK = std::nextafter(w.DECK, 9.f);
+        w.UpdateSum();
+        QCOMPARE(caption(w.sumCR), std::string(" 0 : 1"));
+        // A bore an engine file can hold: a displacement of eleven whole digits.
+        w.BORE = 32768;
+        w.UpdateSum();
+        QCOMPARE(w.CID, 0.f);
+        QCOMPARE(caption(w.sumCID), std::string(" 0"));
         QVERIFY(c.doubles.messageBoxes.shown.empty());
     }
 

@@ -231,14 +231,36 @@ private slots:
         QCOMPARE(texts(p.dyno, &torvanalysis::hpLabel), stockHp);
     }
 
-    void zeroBoreFailsAtTheFirstStep() {
+    // A zero bore has no run; a bore whose figures the six-character cut would falsify fails
+    // like it, while a mistyped bore whose figures fit still shows them.
+    void boreFigures_data() {
+        QTest::addColumn<float>("bore");
+        QTest::addColumn<QString>("hpAt2000");  // empty: the computation fails
+        QTest::newRow("zero bore") << 0.f << "";
+        QTest::newRow("bore 32768, nine whole digits") << 32768.f << "";
+        QTest::newRow("bore 40, four whole digits") << 40.f << "-1113.";
+    }
+    void boreFigures() {
+        QFETCH(float, bore);
+        QFETCH(QString, hpAt2000);
         DynoProgram p;
-        p.main.BORE = 0;
         p.analyze();
+        const DynoRuns before = p.dyno.runs();
+        p.main.BORE = bore;
+        p.analyze();
+        if (!hpAt2000.isEmpty()) {
+            QVERIFY(p.doubles.messageBoxes.shown.empty());
+            QCOMPARE(rows(p.dyno.txtTblPower).size(), 26);
+            QCOMPARE(rows(p.dyno.txtTblPower).front(), hpAt2000);
+            QCOMPARE(caption(p.dyno.hpLabel(2)), hpAt2000);
+            return;
+        }
         QCOMPARE(p.doubles.messageBoxes.shown.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(p.doubles.messageBoxes.shown.front().title),
                  QString("Check Your Data"));
         QVERIFY(!p.dyno.isLoaded());
+        QCOMPARE(p.dyno.runs().prevHp, before.prevHp);
+        QCOMPARE(p.dyno.runs().prevHpAt, before.prevHpAt);
     }
 
     // The grid and the current curves, then the previous run's curves under a changed build;

@@ -66,12 +66,11 @@ private slots:
         const std::vector<std::string> shown{
             t.sumCR,      t.sumEngType,  t.sumCID,     t.sumBore,    t.sumStroke,  t.summas,
             t.sumtbcfm,   t.sumCamMFG,   t.sumCamData, t.sumPistMFG, t.sumPistVol, t.sumPistCH,
-            t.sumManData, t.sumRodL,     t.SumRodMFG,  t.sumHeadMFG, t.sumHeadData, t.sumheader,
-            t.sumhpipe,   t.sumcatback};
+            t.sumManData, t.sumRodL,     t.SumRodMFG,  t.sumHeadMFG, t.sumHeadData};
         const std::vector<std::string> expected{
             " 8.90 : 1", "Ford 289-302", " 301.5", " 4", " 3", "58mm stock", "60mm stock", "OEM",
             " 214/204   444/444   116/116   116", "Custom", "-3cc", " 1.6in", "Ford Stock",
-            " 5.09 in", "Custom", "OEM", " 64cc 1.78/1.45", "Stock", "Stock", "Stock"};
+            " 5.09 in", "Custom", "OEM", " 64cc 1.78/1.45"};
         QCOMPARE(shown, expected);
     }
 
@@ -94,6 +93,31 @@ private slots:
         QCOMPARE(t.sumCR, std::string(" 0 : 1"));
         QCOMPARE(t.sumCID, std::string(" 301.5"));
         if (missing == 0) QCOMPARE(t.sumHeadData, std::string(" 0cc /"));
+    }
+
+    // A cut that would drop a digit before the point, or an exponent, would show another figure.
+    void cutFiguresKeepTheirWholePart_data() {
+        QTest::addColumn<float>("bore");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("bore 40 fits") << 40.f << 10.41 << " 30159 /  10.4 : 1";
+        QTest::newRow("negative ratio fits") << 4.f << -1234.56 << " 301.5 / -1234 : 1";
+        QTest::newRow("bore 32768") << 32768.f << 9.0 << "";
+        QTest::newRow("bore 1e30") << 1e30f << 9.0 << "";
+        QTest::newRow("ratio of five whole digits") << 4.f << 12345.6 << "";
+        QTest::newRow("negative ratio of five whole digits") << 4.f << -12345.6 << "";
+        QTest::newRow("ratio in exponent form") << 4.f << 1.5e-5 << "";
+    }
+    void cutFiguresKeepTheirWholePart() {
+        QFETCH(float, bore);
+        QFETCH(double, ratio);
+        QFETCH(QString, shown);
+        try {
+            const std::string figures = numberText(displacement(bore, 3)) + " / " + ratioText(ratio);
+            QCOMPARE(QString::fromStdString(figures), shown);
+        } catch (const SummaryFigureError&) {
+            QVERIFY(shown.isEmpty());
+        }
     }
 
     void ratioWithoutClearanceVolumeFails() {

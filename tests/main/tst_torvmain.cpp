@@ -1,5 +1,7 @@
 // The main window through its handlers: start-up, part clicks, New, Exit, Save and Open.
 #include "app/program.h"
+#include "common/core/numbertext.h"
+#include "dyno/core/dynomodel.h"
 #include "main/torvmain.h"
 #include "main/torvsummary.h"
 #include "main/torvwarning.h"
@@ -18,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QSet>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -140,16 +144,21 @@ private slots:
     }
 
     // The failing step ends the update: a ratio failure comes after CID is stored, a displacement
-    // whose number text cannot be cut (exponent form) before it.
+    // whose number text cannot be cut to its figure (exponent form, or a whole part longer than
+    // the cut) before it.
     void summaryUpdateFailureKeepsTheLabels_data() {
         QTest::addColumn<float>("bore");
+        QTest::addColumn<bool>("deckAbovePiston");
         QTest::addColumn<float>("cid");
-        QTest::newRow("clearance volume of 0") << 0.f << 306.1f;
-        QTest::newRow("displacement too large") << 1e30f << 301.5f;
-        QTest::newRow("displacement too small") << 1e-3f << 301.5f;
+        QTest::newRow("clearance volume of 0") << 0.f << false << 306.1f;
+        QTest::newRow("ratio of seven whole digits") << 0.f << true << 306.1f;
+        QTest::newRow("displacement too large") << 1e30f << false << 301.5f;
+        QTest::newRow("displacement of eleven whole digits") << 32768.f << false << 301.5f;
+        QTest::newRow("displacement too small") << 1e-3f << false << 301.5f;
     }
     void summaryUpdateFailureKeepsTheLabels() {
         QFETCH(float, bore);
+        QFETCH(bool, deckAbovePiston);
         QFETCH(float, cid);
         ProgramFixture run;
         auto& m = run.main;
@@ -157,6 +166,8 @@ private slots:
         m.btn302_Click(1);
         setNoClearanceVolume(m);
         if (bore > 0) m.BORE = bore;
+        // A clearance volume a hair above 0 gives a ratio of millions.
+        if (deckAbovePiston) m.DECK = std::nextafter(m.DECK, 9.f);
         m.UpdateSum();
         QCOMPARE(run.doubles.messageBoxes.shown.size(), std::size_t(1));
         QCOMPARE(run.doubles.messageBoxes.shown[0].title, std::string("Error"));
@@ -164,6 +175,7 @@ private slots:
         QVERIFY(run.doubles.messageBoxes.shown[0].text.ends_with(" and report this error.  (UpdateSum)"));
         QCOMPARE(m.CID, cid);
         QCOMPARE(run.program.torvsummary().sumCID->Caption(), std::string(" 301.5"));
+        QCOMPARE(run.program.torvsummary().sumCR->Caption(), std::string(" 8.90 : 1"));
     }
 
     void checksShowTheirWarnings() {
@@ -264,19 +276,21 @@ private slots:
         QVERIFY(run.program.hasEnded());
     }
 
-    // A failed save asked for by New, Open or Exit stops that command, so the build is kept; a
-    // cancelled save dialog lets it go on.
-    void failedSaveStopsWhatAskedForIt_data() {
+    // Yes at the save question of New, Open, Exit or the close box, with a save that fails or a
+    // save dialog that is cancelled, stops that command, so the build is kept. Open then goes on
+    // as after Cancel: its own dialog is shown, without the reset.
+    void unsavedYesStopsWhatAskedForIt_data() {
         QTest::addColumn<int>("command");
-        QTest::newRow("New") << 0;
-        QTest::newRow("Open") << 1;
-        QTest::newRow("Exit") << 2;
+        QTest::addColumn<bool>("saveFails");
+        const char* commands[] = {"New", "Open", "Exit", "close box"};
+        for (int command = 0; command < 4; ++command) {
+            QTest::addRow("%s, save failed", commands[command]) << command << true;
+            QTest::addRow("%s, save dialog cancelled", commands[command]) << command << false;
+        }
     }
-    void failedSaveStopsWhatAskedForIt() {
+    void unsavedYesStopsWhatAskedForIt() {
         QFETCH(int, command);
-        void (forms::Torvmain::*const handlers[])() = {&forms::Torvmain::mnuNew_Click,
-                                                        &forms::Torvmain::mnuOpen_Click,
-                                                        &forms::Torvmain::mnuExit_Click};
+        QFETCH(bool, saveFails);
         QTemporaryDir dir;
         ProgramFixture run;
         auto& m = run.main;
@@ -284,23 +298,25 @@ private slots:
         m.Lfile = "earlier.tvx";
         m.lblFile->setCaption("earlier.tvx");
         run.doubles.messageBoxes.answers = {MsgAnswer::Yes};
-        run.doubles.dialogs.saveAnswers = {dir.filePath("no such folder/build.tvx").toStdString()};
-        (m.*handlers[command])();
+        if (saveFails)
+            run.doubles.dialogs.saveAnswers = {dir.filePath("no such folder/build.tvx").toStdString()};
+        switch (command) {
+        case 0: m.mnuNew_Click(); break;
+        case 1: m.mnuOpen_Click(); break;
+        case 2: m.mnuExit_Click(); break;
+        default: m.window()->close();
+        }
         QVERIFY(!run.program.hasEnded());
-        QVERIFY(m.isLoaded());
-        QCOMPARE(run.doubles.messageBoxes.shown.size(), std::size_t(2));
-        QCOMPARE(run.doubles.messageBoxes.shown[1].title, std::string("Error"));
+        QVERIFY(m.isLoaded() && m.startupComplete == 1.f);
+        QCOMPARE(run.doubles.messageBoxes.shown.size(), std::size_t(saveFails ? 2 : 1));
+        if (saveFails) QCOMPARE(run.doubles.messageBoxes.shown[1].title, std::string("Error"));
+        QCOMPARE(run.doubles.dialogs.saved.size(), std::size_t(1));
+        QCOMPARE(run.doubles.dialogs.opened.size(), std::size_t(command == 1 && !saveFails ? 1 : 0));
         QCOMPARE(m.Lfile, std::string("earlier.tvx"));
         QCOMPARE(m.lblFile->Caption(), std::string("earlier.tvx"));
         QCOMPARE(m.BORE, 4.03f);
         QCOMPARE(redCaption(m.lbl302), 4);
-        QVERIFY(run.doubles.dialogs.opened.empty());
-
-        run.doubles.messageBoxes.answers = {MsgAnswer::Yes};
-        (m.*handlers[command])();
-        QCOMPARE(run.program.hasEnded(), command == 2);
-        QCOMPARE(run.doubles.dialogs.opened.size(), std::size_t(command == 1 ? 1 : 0));
-        if (command != 2) QCOMPARE(m.BORE, 4.f);
+        QVERIFY(!run.program.torvsummary().isLoaded());
     }
 
     void savedStockBuildIsTheStockFile() {
@@ -434,6 +450,7 @@ private slots:
         QTest::newRow("one line") << oneLine;
         QTest::newRow("text in the empty field")
             << replaced(stock, "\"\",.038,,\"\"", "\"\",.038,\"anything\",\"\"");
+        QTest::newRow("UTF-8 byte order mark, as some editors save it") << "\xEF\xBB\xBF" + stock;
     }
     void opensEveryFormOfTheFile() {
         QFETCH(QByteArray, file);
@@ -447,7 +464,9 @@ private slots:
         QCOMPARE(run.main.BORE, 4.f);
         QCOMPARE(run.main.CID, 301.5f);
         QCOMPARE(run.main.HEAD, std::string("  64.0 cc        1.78         1.45             .555"));
+        QCOMPARE(run.main.enginetype, std::string("Ford 289-302"));
         QCOMPARE(redCaptions(run.main), std::vector<int>(9, 0));
+        QCOMPARE(numberText(DynoRun(run.main).step(5000).HP).substr(0, 6), std::string(" 216.9"));
     }
 
     void opensTheSavedHeaderRow() {
@@ -469,6 +488,9 @@ private slots:
         QTest::newRow("ends after line 9") << stock.left(stock.indexOf("0,0,0,\"OEM\""));
         QTest::newRow("row outside its table") << replaced(stock, "0,0,0,\"OEM\"", "0,0,5,\"OEM\"");
         QTest::newRow("number field not a number") << replaced(stock, "-3,1.6", "-3,1.6.6");
+        const std::u16string wide = QString::fromLatin1(stock).toStdU16String();
+        QTest::newRow("UTF-16") << "\xFF\xFE" + QByteArray(reinterpret_cast<const char*>(wide.data()),
+                                                         qsizetype(wide.size() * 2));
     }
     void invalidFileLeavesTheStockBuild() {
         QFETCH(QByteArray, file);

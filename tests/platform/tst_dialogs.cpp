@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 namespace {
@@ -113,6 +114,16 @@ private slots:
         QCOMPARE(boxes.MsgBox("Do you wish\rto save?\r\nNow", "Warning", buttons,
                               MsgIcon::Exclamation),
                  answer);
+    }
+
+    // The window system would fill an empty title with the program's name.
+    void messageBoxKeepsAnEmptyTitleEmpty() {
+        QtMessageBoxes boxes;
+        whenShown([](QDialog& window) {
+            QCOMPARE(window.windowTitle(), QString(" "));
+            QCOMPARE(window.windowHandle()->title(), QString(" "));
+        });
+        boxes.MsgBox("Link is not part of this program.", "", MsgButtons::OK, MsgIcon::None);
     }
 };
 

@@ -2,7 +2,6 @@
 
 #include "common/core/numbertext.h"
 
-#include <algorithm>
 #include <cmath>
 
 double real(double value) {
@@ -11,7 +10,7 @@ double real(double value) {
 }
 
 std::string cutFigure(const std::string& figure, std::size_t n) {
-    const std::size_t wholeEnd = std::min(figure.find('.'), figure.size());
-    if (figure.find('E') != std::string::npos || wholeEnd > n) throw CalculationError();
-    return cut(figure, n);
+    std::optional<std::string> shown = faithfulCut(figure, n);
+    if (!shown) throw CalculationError();
+    return *shown;
 }

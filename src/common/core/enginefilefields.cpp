@@ -5,6 +5,8 @@
 #include <cmath>
 
 namespace {
+constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 // Runs `read`, which reads a field as a number; false where the field is no number or the
@@ -29,7 +31,9 @@ std::string quotedField(std::string text) {
 
 std::vector<std::string> splitFields(const std::string& content, std::size_t wanted) {
     std::vector<std::string> fields;
-    std::size_t pos = 0, size = content.size();
+    // Some text editors begin a file they save with the UTF-8 byte order mark: it is no field.
+    std::size_t pos = content.starts_with(utf8ByteOrderMark) ? utf8ByteOrderMark.size() : 0;
+    const std::size_t size = content.size();
     while (fields.size() < wanted && pos < size) {
         while (pos < size && (content[pos] == ' ' || content[pos] == '\t')) ++pos;
         std::string text;

@@ -32,7 +32,8 @@ std::string quotedField(std::string text);
 // Up to `wanted` field texts. Commas and line ends both close a field. A quoted text runs to its
 // closing quote (commas and blanks kept), and whatever stands after that quote up to the
 // separator is skipped; an unquoted field has the blanks around it dropped. A text whose closing
-// quote is missing was cut short: the splitting stops before it.
+// quote is missing was cut short: the splitting stops before it. A UTF-8 byte order mark at the
+// very start is skipped.
 std::vector<std::string> splitFields(const std::string& content, std::size_t wanted);
 
 // A field text read as a figure or a 16-bit integer; false when it is no number of that kind.

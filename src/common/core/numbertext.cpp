@@ -227,6 +227,12 @@ std::string plainText(double value) { return fileNumber(value); }
 
 std::string cut(const std::string& text, std::size_t n) { return text.substr(0, n); }
 
+std::optional<std::string> faithfulCut(const std::string& text, std::size_t n) {
+    const std::size_t wholeEnd = std::min(text.find('.'), text.size());
+    if (text.find('E') != std::string::npos || wholeEnd > n) return std::nullopt;
+    return cut(text, n);
+}
+
 double lenientValue(std::string_view text) {
     NumberScanner scanner(text, true);
     scanner.scan();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,6 +26,11 @@ std::string plainText(double value);
 
 // The first n characters of a text: how a number text is rounded by cutting.
 std::string cut(const std::string& text, std::size_t n);
+
+// The cut of a number text while it still shows the same figure, rounded: nothing when the cut
+// would drop a digit before the point or the text is in exponent form (" 1.5E-05"), since the
+// cut would then show another figure.
+std::optional<std::string> faithfulCut(const std::string& text, std::size_t n);
 
 // The leading numerals of a text (blanks removed first; "&H"/"&O" read as hex/octal); else 0.
 double lenientValue(std::string_view text);

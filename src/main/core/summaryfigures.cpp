@@ -30,10 +30,9 @@ void setStartupDefaults(BuildRecord& r) {
 float displacement(float bore, float stroke) {
     double half = bore / 2.0;
     double raw = half * half * pi * stroke * 8;
-    std::string text = numberText(raw);
-    // The cut rounds the plain form only: an exponent form (" 2.5E+60") would lose its exponent.
-    if (text.find('E') != std::string::npos) throw SummaryFigureError("displacement out of range");
-    return static_cast<float>(lenientValue(cut(text, 6)));
+    const std::optional<std::string> cid = faithfulCut(numberText(raw), 6);
+    if (!cid) throw SummaryFigureError("displacement out of range");
+    return static_cast<float>(lenientValue(*cid));
 }
 
 double compressionRatio(const EngineFigures& r) {
@@ -48,9 +47,15 @@ double compressionRatio(const EngineFigures& r) {
     return ratio;
 }
 
+std::string ratioText(double ratio) {
+    const std::optional<std::string> shown = faithfulCut(numberText(ratio), 5);
+    if (!shown) throw SummaryFigureError("compression ratio out of range");
+    return *shown + " : 1";
+}
+
 EngineSummaryTexts engineSummaryTexts(const EngineFigures& r, double ratio) {
     EngineSummaryTexts t;
-    t.sumCR = cut(numberText(ratio), 5) + " : 1";
+    t.sumCR = ratioText(ratio);
     t.sumEngType = std::string(r.enginetype);
     t.sumCID = numberText(r.CID);
     t.sumBore = numberText(r.BORE);
@@ -72,9 +77,6 @@ EngineSummaryTexts engineSummaryTexts(const EngineFigures& r, double ratio) {
 SummaryTexts summaryTexts(const BuildRecord& r, double ratio) {
     SummaryTexts t;
     static_cast<EngineSummaryTexts&>(t) = engineSummaryTexts(engineFigures(r), ratio);
-    t.sumheader = r.headerstring;
-    t.sumhpipe = r.hpipestring;
-    t.sumcatback = r.catbackstring;
     t.summas = r.masstring;
     t.sumtbcfm = r.tbstring;
     t.sumHeadMFG = r.headstring;

@@ -8,8 +8,9 @@
 // The stock defaults the start-up sets before it chooses row 0 of every part table.
 void setStartupDefaults(BuildRecord& record);
 
-// A summary figure without a real result: a displacement too large or too small for its cut
-// number text, or a compression ratio over a clearance volume of exactly 0.
+// A summary figure without a real result: a figure whose cut number text would show another
+// figure (a digit before the point cut off, or the exponent form), or a compression ratio over a
+// clearance volume of exactly 0.
 struct SummaryFigureError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -29,14 +30,18 @@ EngineFigures engineFigures(const Record& r) {
 }
 
 // Displacement in cubic inches, rounded by cutting its number text to " 301.5". Throws
-// SummaryFigureError when that text takes the exponent form.
+// SummaryFigureError when the cut would show another figure.
 float displacement(float bore, float stroke);
 
 // The compression ratio from the engine's CID and figures; 0 when heads, compression height,
 // rod length or engine type are missing. Throws SummaryFigureError when there is no real result.
 double compressionRatio(const EngineFigures& engine);
 
-// The summary lines both builder windows show alike.
+// " 8.90 : 1": the ratio's number text cut to five characters. Throws SummaryFigureError when the
+// cut would show another figure.
+std::string ratioText(double ratio);
+
+// The summary lines both builder windows show alike; throws as ratioText does.
 struct EngineSummaryTexts {
     std::string sumCR, sumEngType, sumCID, sumBore, sumStroke, sumCamMFG, sumCamData, sumPistMFG,
         sumPistVol, sumPistCH, sumManData, sumRodL, SumRodMFG, sumHeadData;
@@ -45,9 +50,9 @@ struct EngineSummaryTexts {
 EngineSummaryTexts engineSummaryTexts(const EngineFigures& engine, double ratio);
 
 // What the summary window's value labels show after a summary update: the engine's lines and
-// the main window's own parts.
+// the main window's own induction and heads (the exhaust lines are filled before these).
 struct SummaryTexts : EngineSummaryTexts {
-    std::string sumheader, sumhpipe, sumcatback, summas, sumtbcfm, sumHeadMFG;
+    std::string summas, sumtbcfm, sumHeadMFG;
 };
 
 SummaryTexts summaryTexts(const BuildRecord& record, double ratio);
