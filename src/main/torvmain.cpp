@@ -31,6 +31,7 @@ namespace forms {
 namespace {
 constexpr QSize partPicture(96, 72);
 constexpr int captionWidth = 124;
+constexpr int pictureButtonWidth = partPicture.width() + 10;
 constexpr int titleBarRoom = 40;
 constexpr int borderRoom = 10;  // the window frame's sides
 constexpr int infoPaneWidth = 330;
@@ -135,7 +136,7 @@ QWidget* Torvmain::createTable(QWidget* parent, PartTable table, int perRow) {
         const std::string& caption = rowCaption(table, row);
         auto* pictureButton = new PictureButton(holder);
         pictureButton->setIconSize(partPicture);
-        pictureButton->setFixedSize(partPicture + QSize(10, 10));
+        pictureButton->setFixedSize(pictureButtonWidth, partPicture.height() + 10);
         pictureButton->LoadPicture(
             program.programPath("pics/" + pictureName(table) + "-" + std::to_string(row) + ".bmp"));
         pictureButton->setBalloonHelp(caption);
@@ -143,7 +144,9 @@ QWidget* Torvmain::createTable(QWidget* parent, PartTable table, int perRow) {
                          [this, click = controls.click, row] { (this->*click)(row); });
         auto* captionLabel = wrappedLabel(holder, caption);
         captionLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        captionLabel->setFixedWidth(captionWidth);
+        // The five rotating assemblies stand in one row: their short captions take no more than
+        // their pictures, so that the row and the information pane fit the window.
+        captionLabel->setFixedWidth(table == PartTable::Rotating ? pictureButtonWidth : captionWidth);
         controls.buttons[row] = pictureButton;
         controls.captions[row] = captionLabel;
 

@@ -5,26 +5,40 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTabBar>
 #include <QTest>
 #include <QWidget>
+
+namespace {
+void screens() {
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("1024x768") << "small";
+    QTest::newRow("1280x1024") << "large";
+}
+
+QScreen* screenNamed(const QString& name) {
+    for (QScreen* each : QGuiApplication::screens())
+        if (each->name() == name) return each;
+    return nullptr;
+}
+
+// The main window, placed at the top left of the screen.
+void placeMain(ProgramFixture& p, QScreen* screen) {
+    p.main.window()->setScreen(screen);
+    p.main.window()->move(screen->availableGeometry().topLeft());
+}
+}  // namespace
 
 class PlacementTest : public QObject {
     Q_OBJECT
 private slots:
-    void framesStayOnTheScreen_data() {
-        QTest::addColumn<QString>("screen");
-        QTest::newRow("1024x768") << "small";
-        QTest::newRow("1280x1024") << "large";
-    }
+    void framesStayOnTheScreen_data() { screens(); }
     void framesStayOnTheScreen() {
         QFETCH(QString, screen);
-        QScreen* shown = nullptr;
-        for (QScreen* each : QGuiApplication::screens())
-            if (each->name() == screen) shown = each;
+        QScreen* shown = screenNamed(screen);
         QVERIFY(shown);
         ProgramFixture p;
-        p.main.window()->setScreen(shown);
-        p.main.window()->move(shown->availableGeometry().topLeft());
+        placeMain(p, shown);
 
         p.main.Command3_Click();  // the summary
         p.main.btndyno_Click();   // the analysis window
@@ -44,6 +58,26 @@ private slots:
                      qPrintable(window->windowTitle()));
         }
         QCOMPARE(placed.size(), 9);
+    }
+
+    // Every page fits the window's design size: no tab widens the window.
+    void mainWindowKeepsItsSizeOnEveryTab_data() { screens(); }
+    void mainWindowKeepsItsSizeOnEveryTab() {
+        QFETCH(QString, screen);
+        QScreen* shown = screenNamed(screen);
+        QVERIFY(shown);
+        ProgramFixture p;
+        placeMain(p, shown);
+        QWidget* window = p.main.window();
+        QCoreApplication::processEvents();
+        const QSize design = window->frameGeometry().size();
+        for (int tab = 0; tab < 8; ++tab) {
+            p.main.TabStrip1->setCurrentIndex(tab);
+            QCoreApplication::processEvents();
+            const QString shownTab = p.main.TabStrip1->tabText(tab);
+            QVERIFY2(window->frameGeometry().size() == design, qPrintable(shownTab));
+            QVERIFY2(shown->availableGeometry().contains(window->frameGeometry()), qPrintable(shownTab));
+        }
     }
 };
 
