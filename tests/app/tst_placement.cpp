@@ -16,16 +16,17 @@ void screens() {
     QTest::newRow("1280x1024") << "large";
 }
 
-QScreen* screenNamed(const QString& name) {
-    for (QScreen* each : QGuiApplication::screens())
-        if (each->name() == name) return each;
+// The main window at the top left of the screen the test row names; none when no screen has
+// that name.
+QScreen* placeMain(ProgramFixture& p) {
+    QFETCH(QString, screen);
+    for (QScreen* each : QGuiApplication::screens()) {
+        if (each->name() != screen) continue;
+        p.main.window()->setScreen(each);
+        p.main.window()->move(each->availableGeometry().topLeft());
+        return each;
+    }
     return nullptr;
-}
-
-// The main window, placed at the top left of the screen.
-void placeMain(ProgramFixture& p, QScreen* screen) {
-    p.main.window()->setScreen(screen);
-    p.main.window()->move(screen->availableGeometry().topLeft());
 }
 }  // namespace
 
@@ -34,11 +35,9 @@ class PlacementTest : public QObject {
 private slots:
     void framesStayOnTheScreen_data() { screens(); }
     void framesStayOnTheScreen() {
-        QFETCH(QString, screen);
-        QScreen* shown = screenNamed(screen);
-        QVERIFY(shown);
         ProgramFixture p;
-        placeMain(p, shown);
+        QScreen* shown = placeMain(p);
+        QVERIFY(shown);
 
         p.main.Command3_Click();  // the summary
         p.main.btndyno_Click();   // the analysis window
@@ -63,11 +62,9 @@ private slots:
     // Every page fits the window's design size: no tab widens the window.
     void mainWindowKeepsItsSizeOnEveryTab_data() { screens(); }
     void mainWindowKeepsItsSizeOnEveryTab() {
-        QFETCH(QString, screen);
-        QScreen* shown = screenNamed(screen);
-        QVERIFY(shown);
         ProgramFixture p;
-        placeMain(p, shown);
+        QScreen* shown = placeMain(p);
+        QVERIFY(shown);
         QWidget* window = p.main.window();
         QCoreApplication::processEvents();
         const QSize design = window->frameGeometry().size();
