@@ -111,19 +111,18 @@ void f::figureDisplacement() {
 
 // A ratio over a clearance volume of exactly 0, or one whose cut text would show another figure,
 // has no real result: the summary shows " 0 : 1".
-double f::shownRatio() const {
+EngineSummaryTexts f::summaryTexts() const {
+    const EngineFigures engine = engineFigures(*this);
     try {
-        const double ratio = compressionRatio(engineFigures(*this));
-        ratioText(ratio);
-        return ratio;
+        return engineSummaryTexts(engine, compressionRatio(engine));
     } catch (const SummaryFigureError&) {
-        return 0;
+        return engineSummaryTexts(engine, 0);
     }
 }
 
 void f::UpdateSum() {
     figureDisplacement();
-    const EngineSummaryTexts t = engineSummaryTexts(engineFigures(*this), shownRatio());
+    const EngineSummaryTexts t = summaryTexts();
     sumFile->setCaption(Lfile);
     sumCR->setCaption(t.sumCR);
     sumEngType->setCaption(t.sumEngType);

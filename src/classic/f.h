@@ -8,6 +8,7 @@
 #include <string_view>
 
 class BalloonHelp;
+struct EngineSummaryTexts;
 class Label;
 class ListBox;
 class PictureButton;
@@ -414,7 +415,7 @@ private:
     void listPistons(PistonMaker maker);
     void setInstruction(std::string_view text);
     void figureDisplacement();
-    double shownRatio() const;
+    EngineSummaryTexts summaryTexts() const;
     void chooseExhaust(QAction* item, const char* exhaust);
     void chooseFuel(QAction* item, const char* fuel);
     void familyButton(const char* family);

@@ -13,6 +13,13 @@ constexpr double pi = 3.1415926;
 double chamberVolume(const std::string& head) {
     return lenientValue(columns(head, HeadSpecRow::chamber));
 }
+
+// A summary figure's number text cut to n characters, unless the cut would show another figure.
+std::string summaryCut(double figure, std::size_t n, const char* what) {
+    std::optional<std::string> shown = faithfulCut(numberText(figure), n);
+    if (!shown) throw SummaryFigureError(what);
+    return *shown;
+}
 }  // namespace
 
 void setStartupDefaults(BuildRecord& r) {
@@ -30,9 +37,7 @@ void setStartupDefaults(BuildRecord& r) {
 float displacement(float bore, float stroke) {
     double half = bore / 2.0;
     double raw = half * half * pi * stroke * 8;
-    const std::optional<std::string> cid = faithfulCut(numberText(raw), 6);
-    if (!cid) throw SummaryFigureError("displacement out of range");
-    return static_cast<float>(lenientValue(*cid));
+    return static_cast<float>(lenientValue(summaryCut(raw, 6, "displacement out of range")));
 }
 
 double compressionRatio(const EngineFigures& r) {
@@ -48,9 +53,7 @@ double compressionRatio(const EngineFigures& r) {
 }
 
 std::string ratioText(double ratio) {
-    const std::optional<std::string> shown = faithfulCut(numberText(ratio), 5);
-    if (!shown) throw SummaryFigureError("compression ratio out of range");
-    return *shown + " : 1";
+    return summaryCut(ratio, 5, "compression ratio out of range") + " : 1";
 }
 
 EngineSummaryTexts engineSummaryTexts(const EngineFigures& r, double ratio) {
