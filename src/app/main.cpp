@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "platform/designpalette.h"
 #include "platform/form.h"
 #include "platform/qtplatform.h"
 
@@ -6,6 +7,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    useDesignPalette();
     QApplication::setQuitOnLastWindowClosed(false);  // only File, Exit ends the program
     QtPlatform qt;
     Program program(qt.platform, QCoreApplication::applicationDirPath().toStdString());

@@ -1,0 +1,6 @@
+#include "platform/designpalette.h"
+
+#include <QApplication>
+#include <QStyle>
+
+void useDesignPalette() { QApplication::setPalette(QApplication::style()->standardPalette()); }
