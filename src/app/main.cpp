@@ -5,8 +5,12 @@
 
 #include <QApplication>
 
+#include <clocale>
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The application object takes the desktop's number form; the program's figures never follow it.
+    std::setlocale(LC_NUMERIC, "C");
     useDesignPalette();
     QApplication::setQuitOnLastWindowClosed(false);  // only File, Exit ends the program
     QtPlatform qt;

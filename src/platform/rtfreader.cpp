@@ -11,7 +11,6 @@
 #include <QTextOption>
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <optional>
 #include <vector>
@@ -38,6 +37,9 @@ constexpr int pageWidthTwips = 12240, pageHeightTwips = 15840;
 constexpr int pageHeightHalfPoints = pageHeightTwips / 10;
 int indentOnPage(int twips) { return std::clamp(twips, -pageWidthTwips, pageWidthTwips); }
 int spacingOnPage(int twips) { return std::clamp(twips, 0, pageHeightTwips); }
+
+// A control word is made of ASCII letters, whatever letters the desktop's language knows.
+bool isWordLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // Destinations whose text is never shown.
 const QList<QByteArray> skippedDestinations = {"pict", "stylesheet", "info", "header", "headerl", "headerr",
@@ -139,7 +141,7 @@ Token Reader::next() {
         if (c != '\\') return Token(Token::Byte, c);
         if (pos >= in.size()) return Token(Token::End);
         const unsigned char s = static_cast<unsigned char>(in[pos]);
-        if (!std::isalpha(s)) {
+        if (!isWordLetter(s)) {
             ++pos;
             if (s == '\'') {
                 bool ok = false;
@@ -150,7 +152,7 @@ Token Reader::next() {
             return Token(Token::Symbol, s);
         }
         Token token(Token::Word);
-        while (pos < in.size() && std::isalpha(static_cast<unsigned char>(in[pos])) && token.word.size() < 32)
+        while (pos < in.size() && isWordLetter(static_cast<unsigned char>(in[pos])) && token.word.size() < 32)
             token.word += in[pos++];
         token.parameter = readParameter(token.hasParameter);
         if (pos < in.size() && in[pos] == ' ') ++pos;  // the blank ends the word and is not text

@@ -3,6 +3,7 @@
 // nothing, and a whole engine built through the six catalogues.
 #include "app/program.h"
 #include "classic/f.h"
+#include "common/core/columnform.h"
 #include "platform/label.h"
 #include "platform/listbox.h"
 #include "platform/picturebutton.h"
@@ -483,7 +484,7 @@ private slots:
         choose("carburettors", any);
         choose("cams", any);
         choose("pistons", [](const std::string& row) {
-            return std::stof(row.substr(20, 5)) <= 0 && std::stof(row.substr(11, 5)) <= 1.585f;
+            return rowFigure(row, 21, 25) <= 0 && rowFigure(row, 12, 16) <= 1.585f;
         });
         choose("manifolds", any);
         choose("rods", [](const std::string& row) { return row.substr(2, 5) == "5.700"; });

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <charconv>
 #include <functional>
 #include <set>
 
@@ -191,7 +192,11 @@ private slots:
         forEveryRow("rods", [&](const std::string& row, const MakerFile& file, int arm) {
             ++rows;
             QVERIFY(matches("  \\d\\.\\d{3} .{17}", row));
-            QCOMPARE(lenientValue(columns(row, 3, 7)), std::stod(columns(row, 3, 7)));
+            const std::string length = columns(row, 3, 7);
+            double strict = 0;
+            QVERIFY(std::from_chars(length.data(), length.data() + length.size(), strict).ptr ==
+                    length.data() + length.size());
+            QCOMPARE(lenientValue(length), strict);
             const std::string note = columns(row, 9, 25);
             QVERIFY(note == std::string(17, ' ') || note == "stock 400        " || note == "stock all others ");
             QVERIFY(note == std::string(17, ' ') || (std::string(file.maker) == "oem" && arm == 2));

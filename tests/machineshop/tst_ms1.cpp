@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "common/armedtextbox.h"
+#include "dyno/torvanalysis.h"
 #include "machineshop/ms1.h"
 #include "machineshop/notepanel.h"
 #include "main/torvmain.h"
@@ -14,7 +15,9 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 
+#include <clocale>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -75,6 +78,23 @@ struct Workshop : ProgramFixture {
         entry->setFocus();
         QTest::keyClicks(entry, text);
     }
+};
+
+// The C library's number conversions switched, for one test, to a desktop language that writes
+// decimals with a comma; the language before comes back at the end.
+class CommaDecimals {
+public:
+    static constexpr const char* locale = "de_DE.UTF-8";
+    CommaDecimals() : before(std::setlocale(LC_NUMERIC, nullptr)) {
+        installed = std::setlocale(LC_NUMERIC, locale) != nullptr;
+    }
+    ~CommaDecimals() { std::setlocale(LC_NUMERIC, before.c_str()); }
+    CommaDecimals(const CommaDecimals&) = delete;
+    CommaDecimals& operator=(const CommaDecimals&) = delete;
+    bool installed = false;
+
+private:
+    std::string before;
 };
 
 }  // namespace
@@ -147,6 +167,20 @@ private slots:
         QVERIFY(w.main.CAM.ends_with("HR"));
         QVERIFY(!w.shop.isLoaded());
         QVERIFY(w.main.Enabled());
+    }
+
+    // On a comma-decimal desktop the head row keeps its points, so the dyno still reads the stock
+    // valves and not valves of one inch.
+    void okKeepsTheHeadRowOnACommaDecimalDesktop() {
+        CommaDecimals comma;
+        if (!comma.installed)
+            QSKIP(qPrintable(QString("the %1 locale is not installed").arg(CommaDecimals::locale)));
+        Workshop w;
+        QVERIFY(w.open());
+        w.shop.btnCustOK_Click();
+        QCOMPARE(w.main.HEAD, std::string("  64.0 cc        1.78         1.45             .555"));
+        w.main.btndyno_Click();
+        QCOMPARE(w.program.torvanalysis().HP5000->Caption(), std::string(" 216.9"));
     }
 
     void aKeystrokeMarksItsPartCustom_data() {

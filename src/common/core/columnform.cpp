@@ -4,8 +4,8 @@
 #include "common/core/numbertext.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace {
@@ -29,9 +29,12 @@ std::string columnFigure(double value, int width, int decimals) {
     value = roundedHalfToEven(value * scale) / scale;
     if (value == 0) value = 0;  // a zero keeps no sign
 
+    // Written with a point whatever the desktop's language, then padded to the column's width.
     char text[32];
-    std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
-    return text;
+    char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
+    std::string figure(text, end);
+    if (static_cast<int>(figure.size()) < width) figure.insert(0, width - figure.size(), ' ');
+    return figure;
 }
 
 float singleFigure(double value) {
