@@ -11,6 +11,10 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTest>
 
 namespace {
@@ -24,6 +28,21 @@ QPalette darkDesktop() {
     return dark;
 }
 
+// A style whose standard palette is the desktop's dark one, as Fusion's is under a platform theme
+// that hands Qt a dark system palette (GTK 3 with a dark theme, KDE with a dark scheme).
+class DarkDesktopStyle : public QProxyStyle {
+public:
+    DarkDesktopStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+    QPalette standardPalette() const override { return darkDesktop(); }
+};
+
+// The text colour the style paints a button's caption in, enabled or not.
+QColor captionColour(const QPushButton& button) {
+    QStyleOption option;
+    option.initFrom(&button);
+    return option.palette.color(QPalette::ButtonText);
+}
+
 bool isLight(const QColor& colour) { return colour.lightness() >= 200; }
 
 const QColor navy(0, 0, 128);  // the summary's values
@@ -35,6 +54,7 @@ class DesignPaletteTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
+        QApplication::setStyle(new DarkDesktopStyle);
         QApplication::setPalette(darkDesktop());
         useDesignPalette();
     }
@@ -42,8 +62,13 @@ private slots:
     void windowsShowTheLightDesignColours() {
         ProgramFixture p;
         const QPalette window = p.main.window()->palette();
-        QVERIFY(isLight(window.color(QPalette::Window)));
+        QCOMPARE(window.color(QPalette::Window), QColor(0xef, 0xef, 0xef));
         QCOMPARE(window.color(QPalette::WindowText), QColor(Qt::black));
+
+        // A disabled button still looks disabled: its caption is lighter than an enabled one's.
+        p.main.btnms->setEnabled(false);
+        QCOMPARE(captionColour(*p.main.btndyno), QColor(Qt::black));
+        QVERIFY(captionColour(*p.main.btnms).lightness() >= 150);
 
         // The help pane's dark-blue headings stand on white.
         const QPalette help = p.main.prodinfo[3]->palette();
